@@ -1,0 +1,4 @@
+// Kivora's entry point.
+int main() {
+    return 0;
+}

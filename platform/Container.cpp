@@ -1,0 +1,52 @@
+// Children of a form or picture box: z-order, painting and hit-testing.
+#include "platform/Container.h"
+
+#include "platform/Control.h"
+#include "platform/PictureBox.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace platform {
+
+void Container::remove(Control* control) {
+    std::erase(children_, control);
+}
+
+void Container::raise(Control* control) {
+    std::erase(children_, control);
+    children_.push_back(control);
+}
+
+void Container::paintChildren(QPainter& painter) const {
+    const QRectF clip = painter.clipBoundingRect();
+    for (bool windowedLayer : {false, true}) {
+        for (const Control* child : children_) {
+            if (child->windowed() != windowedLayer || !child->visible())
+                continue;
+            if (!clip.isEmpty() && !clip.intersects(child->designRect()))
+                continue;
+            child->paint(painter);
+        }
+    }
+}
+
+Control* Container::childAt(QPointF px) const {
+    for (bool windowedLayer : {true, false}) {
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            Control* child = *it;
+            if (child->windowed() != windowedLayer || !child->visible() || !child->takesMouse())
+                continue;
+            if (!child->designRect().contains(px))
+                continue;
+            if (auto* box = dynamic_cast<PictureBox*>(child)) {
+                if (Control* inner = box->childAt(px))
+                    return inner;
+            }
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+// Something that holds controls: a form or a picture box. Keeps the two layers of children in z-order.
+#pragma once
+
+#include <QPointF>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+class Control;
+class Form;
+
+class Container {
+public:
+    virtual ~Container() = default;
+
+    virtual Form& form() = 0;
+    // Units of this container per design pixel: 15 for twips, 1 for pixels.
+    virtual double unitsPerPixel() const = 0;
+    // Where this container's origin lies, in design pixels of the form.
+    virtual QPointF originPx() const = 0;
+
+    // Children in z-order, back to front.
+    const std::vector<Control*>& children() const { return children_; }
+
+    // Paints the children, graphical layer first, each layer back to front.
+    void paintChildren(QPainter& painter) const;
+    // The topmost visible child under `px` (design pixels) that takes the mouse, searching into picture boxes.
+    Control* childAt(QPointF px) const;
+
+private:
+    friend class Control;
+    void add(Control* control) { children_.push_back(control); }
+    void remove(Control* control);
+    void raise(Control* control);
+
+    std::vector<Control*> children_;
+};
+
+} // namespace platform

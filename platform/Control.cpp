@@ -1,0 +1,70 @@
+// Placement, visibility and repainting of a control.
+#include "platform/Control.h"
+
+#include "platform/Container.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+
+namespace platform {
+
+Control::Control(Container& parent, QString name, int index) : parent_(parent), name_(std::move(name)), index_(index) {
+    parent_.add(this);
+}
+
+Control::~Control() {
+    parent_.remove(this);
+}
+
+Form& Control::form() const {
+    return parent_.form();
+}
+
+void Control::move(double left, double top) {
+    move(left, top, width_, height_);
+}
+
+void Control::move(double left, double top, double width, double height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
+    invalidate();
+    const bool sizeChanged = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (sizeChanged)
+        resized();
+    invalidate();
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    invalidate();
+}
+
+void Control::bringToFront() {
+    parent_.raise(this);
+    invalidate();
+}
+
+QRectF Control::designRect() const {
+    const double u = parent_.unitsPerPixel();
+    const QPointF o = parent_.originPx();
+    return {o.x() + left_ / u, o.y() + top_ / u, width_ / u, height_ / u};
+}
+
+bool Control::shownOnScreen() const {
+    if (!visible_)
+        return false;
+    const auto* box = dynamic_cast<const PictureBox*>(&parent_);
+    return !box || box->shownOnScreen();
+}
+
+void Control::invalidate() const {
+    if (shownOnScreen())
+        const_cast<Control*>(this)->form().invalidate(designRect());
+}
+
+} // namespace platform

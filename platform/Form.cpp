@@ -1,0 +1,205 @@
+// Form lifecycle, the classic mouse routing and painting.
+#include "platform/Form.h"
+
+#include "platform/FormTimer.h"
+#include "platform/PictureBox.h"
+#include "platform/Runtime.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Form::Form(Runtime& runtime, QString caption) : runtime_(runtime), caption_(std::move(caption)) {
+}
+
+Form::~Form() = default;
+
+Scheduler& Form::scheduler() const {
+    return runtime_.scheduler;
+}
+
+void Form::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    onLoad();
+}
+
+void Form::show() {
+    load();
+    if (!loaded_ || shown_)
+        return;
+    shown_ = true;
+    runtime_.host.show(*this);
+    invalidate(QRectF(0, 0, DesignWidth, DesignHeight));
+    onResize();
+}
+
+void Form::unload() {
+    if (!loaded_)
+        return;
+    onUnload();
+    for (FormTimer* timer : timers_)
+        timer->setEnabled(false);
+    loaded_ = false;
+    if (shown_) {
+        shown_ = false;
+        runtime_.host.close(*this);
+    }
+}
+
+void Form::setBackColor(QColor color) {
+    if (color == backColor_)
+        return;
+    backColor_ = color;
+    invalidate(QRectF(0, 0, DesignWidth, DesignHeight));
+}
+
+void Form::setPicture(PicturePtr picture) {
+    if (picture == picture_)
+        return;
+    picture_ = std::move(picture);
+    invalidate(QRectF(0, 0, DesignWidth, DesignHeight));
+}
+
+void Form::setMouseIcon(PicturePtr icon) {
+    if (icon == mouseIcon_)
+        return;
+    mouseIcon_ = std::move(icon);
+    if (shown_)
+        runtime_.host.cursorChanged(*this);
+}
+
+void Form::setMousePointer(MousePointer pointer) {
+    if (pointer == mousePointer_)
+        return;
+    mousePointer_ = pointer;
+    if (shown_)
+        runtime_.host.cursorChanged(*this);
+}
+
+void Form::setWindowState(WindowState state) {
+    if (state == windowState_)
+        return;
+    windowState_ = state;
+    if (shown_)
+        runtime_.host.setWindowState(*this, state);
+    onResize();
+}
+
+bool Form::isForeground() const {
+    return shown_ && runtime_.host.isForeground(*this);
+}
+
+void Form::activate() {
+    if (shown_)
+        runtime_.host.activate(*this);
+}
+
+Control* Form::receiverAt(QPointF px) const {
+    Control* hit = childAt(px);
+    // A disabled control is transparent: its container gets the event, in the end the form.
+    while (hit && !hit->enabled()) {
+        auto* box = dynamic_cast<PictureBox*>(&hit->parent());
+        hit = box;
+    }
+    return hit;
+}
+
+MouseEvent Form::eventFor(Control* receiver, int button, int shift, QPointF px) const {
+    MouseEvent e{button, shift, px.x() * TwipsPerPixel, px.y() * TwipsPerPixel};
+    if (!receiver)
+        return e;
+    const QRectF r = receiver->designRect();
+    const double u = receiver->parent().unitsPerPixel();
+    e.x = (px.x() - r.left()) * u;
+    e.y = (px.y() - r.top()) * u;
+    if (auto* box = dynamic_cast<PictureBox*>(receiver)) {
+        e.x = (px.x() - r.left()) * box->unitsPerPixel();
+        e.y = (px.y() - r.top()) * box->unitsPerPixel();
+    }
+    return e;
+}
+
+void Form::deliverDown(Control* receiver, const MouseEvent& event) {
+    if (!receiver)
+        onMouseDown(event);
+    else if (receiver->onMouseDown)
+        receiver->onMouseDown(event);
+}
+
+void Form::deliverUp(Control* receiver, const MouseEvent& event) {
+    if (!receiver)
+        onMouseUp(event);
+    else if (receiver->onMouseUp)
+        receiver->onMouseUp(event);
+}
+
+void Form::deliverClick(Control* receiver) {
+    if (!receiver)
+        onClick();
+    else if (receiver->onClick)
+        receiver->onClick();
+}
+
+void Form::mousePress(int button, QPointF px, int shift) {
+    if (!loaded_ || (buttonsDown_ & button))
+        return;
+    if (buttonsDown_ == 0)
+        capture_ = receiverAt(px);
+    buttonsDown_ |= button;
+    Control* receiver = capture_;
+    if (button == LeftButton) {
+        leftTarget_ = receiver;
+        leftArmed_ = true;
+    }
+    deliverDown(receiver, eventFor(receiver, button, shift, px));
+}
+
+void Form::mouseRelease(int button, QPointF px, int shift) {
+    if (!loaded_ || !(buttonsDown_ & button))
+        return;
+    buttonsDown_ &= ~button;
+    Control* receiver = capture_;
+    if (buttonsDown_ == 0)
+        capture_ = nullptr;
+    deliverUp(receiver, eventFor(receiver, button, shift, px));
+    if (button == LeftButton && leftArmed_) {
+        leftArmed_ = false;
+        if (loaded_ && leftTarget_ == receiver && receiverAt(px) == receiver)
+            deliverClick(receiver);
+    }
+}
+
+void Form::paint(QPainter& painter, const QRectF& area) const {
+    painter.save();
+    painter.setClipRect(area);
+    painter.fillRect(area, backColor_);
+    if (picture_)
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())),
+                          picture_->imageForScale(painter.transform().m11()));
+    paintChildren(painter);
+    painter.restore();
+}
+
+void Form::invalidate(const QRectF& px) {
+    if (!shown_)
+        return;
+    const QRect r = px.toAlignedRect().intersected(QRect(0, 0, DesignWidth, DesignHeight));
+    if (r.isEmpty())
+        return;
+    dirty_ += r;
+    runtime_.host.invalidate(*this, r);
+}
+
+QRegion Form::takeDirty() {
+    QRegion r = dirty_;
+    dirty_ = QRegion();
+    return r;
+}
+
+int Form::surfaceScale() const {
+    return runtime_.host.surfaceScale();
+}
+
+} // namespace platform

@@ -1,0 +1,118 @@
+// A borderless full-screen form designed at 15360 x 11520 twips: its controls, events, cursor and painting.
+#pragma once
+
+#include "platform/Container.h"
+#include "platform/Control.h"
+#include "platform/FormHost.h"
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QRegion>
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+struct Runtime;
+class Scheduler;
+class FormTimer;
+
+enum class MousePointer { Default, Custom };
+
+class Form : public Container {
+public:
+    // 15 twips to a pixel: the screens are designed at 1024 x 768.
+    static constexpr int TwipsPerPixel = 15;
+    static constexpr int DesignWidth = 1024;
+    static constexpr int DesignHeight = 768;
+
+    Form(Runtime& runtime, QString caption);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Runtime& runtime() const { return runtime_; }
+    Scheduler& scheduler() const;
+
+    Form& form() override { return *this; }
+    double unitsPerPixel() const override { return TwipsPerPixel; }
+    QPointF originPx() const override { return {}; }
+
+    // Lifecycle: Load runs once, on the first load or show; Unload stops the form's timers and closes its window.
+    void load();
+    void show();
+    void unload();
+    bool loaded() const { return loaded_; }
+    bool shown() const { return shown_; }
+
+    const QString& caption() const { return caption_; }
+    QColor backColor() const { return backColor_; }
+    void setBackColor(QColor color);
+    const PicturePtr& picture() const { return picture_; }
+    void setPicture(PicturePtr picture);
+
+    // The custom cursor picture; compared by identity.
+    const PicturePtr& mouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(PicturePtr icon);
+    MousePointer mousePointer() const { return mousePointer_; }
+    void setMousePointer(MousePointer pointer);
+
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState state);
+    bool isForeground() const;
+    void activate();
+
+    // Input, in design pixels. The classic routing: the topmost visible control under the pointer gets the press,
+    // a disabled one passes it to its container; every event until all buttons are up goes to that receiver; a
+    // Click follows a left release over the same receiver that got the left press.
+    void mousePress(int button, QPointF px, int shift = 0);
+    void mouseRelease(int button, QPointF px, int shift = 0);
+    void keyPress(int keyCode, int shift = 0) { onKeyDown(keyCode, shift); }
+    void keyRelease(int keyCode, int shift = 0) { onKeyUp(keyCode, shift); }
+
+    // Paints everything inside `area` (design pixels); the painter maps design pixels to the device.
+    void paint(QPainter& painter, const QRectF& area) const;
+    void invalidate(const QRectF& px);
+    // The region changed since the last call, for tests and benchmarks.
+    QRegion takeDirty();
+    // Device pixels per design pixel for the drawing surfaces of picture boxes.
+    int surfaceScale() const;
+
+protected:
+    virtual void onLoad() {}
+    virtual void onUnload() {}
+    virtual void onResize() {}
+    virtual void onKeyDown(int, int) {}
+    virtual void onKeyUp(int, int) {}
+    virtual void onMouseDown(const MouseEvent&) {}
+    virtual void onMouseUp(const MouseEvent&) {}
+    virtual void onClick() {}
+
+private:
+    friend class FormTimer;
+    // The receiver of a mouse event: a control, or the form itself (nullptr).
+    Control* receiverAt(QPointF px) const;
+    MouseEvent eventFor(Control* receiver, int button, int shift, QPointF px) const;
+    void deliverDown(Control* receiver, const MouseEvent& event);
+    void deliverUp(Control* receiver, const MouseEvent& event);
+    void deliverClick(Control* receiver);
+
+    Runtime& runtime_;
+    QString caption_;
+    QColor backColor_ = Qt::white;
+    PicturePtr picture_;
+    PicturePtr mouseIcon_;
+    MousePointer mousePointer_ = MousePointer::Default;
+    WindowState windowState_ = WindowState::Maximized;
+    bool loaded_ = false;
+    bool shown_ = false;
+    QRegion dirty_;
+    std::vector<FormTimer*> timers_;
+
+    int buttonsDown_ = 0;
+    Control* capture_ = nullptr;
+    Control* leftTarget_ = nullptr;
+    bool leftArmed_ = false;
+};
+
+} // namespace platform

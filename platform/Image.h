@@ -1,0 +1,24 @@
+// An image control: shows a library picture at its top-left corner; without a picture it is an invisible hotspot.
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/Picture.h"
+
+namespace platform {
+
+class Image final : public Control {
+public:
+    using Control::Control;
+
+    const PicturePtr& picture() const { return picture_; }
+    // Assigning a picture sizes the control to it, as an image that does not stretch does.
+    void setPicture(PicturePtr picture);
+
+    bool windowed() const override { return false; }
+    void paint(QPainter& painter) const override;
+
+private:
+    PicturePtr picture_;
+};
+
+} // namespace platform

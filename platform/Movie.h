@@ -1,0 +1,34 @@
+// A loaded movie: stage, rate, frames and an optional sound, drawn frame by frame. Loaded from untrusted files.
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QPainter;
+
+namespace platform {
+
+class Movie {
+public:
+    virtual ~Movie() = default;
+    virtual int frameCount() const = 0;
+    virtual double frameRate() const = 0;
+    virtual QSize stageSize() const = 0;
+    // Draws `frame` fitted into `target` with its aspect kept ("show all"). An opaque player fills `target` with
+    // the stage colour first; a transparent one draws only the movie's shapes.
+    virtual void render(QPainter& painter, int frame, const QRectF& target, bool opaque) const = 0;
+    // The sound track (WAV) and the frame it starts on; empty when the movie is silent.
+    virtual const QByteArray& sound() const = 0;
+    virtual int soundStartFrame() const = 0;
+};
+
+using MoviePtr = std::shared_ptr<const Movie>;
+
+// Loads the movie a player's `Movie` property names: a file path, optionally followed by "?num=" and a text that a
+// text movie shows. Never fails: a missing, refused or malformed file gives an empty movie of 0 frames.
+MoviePtr loadMovie(const QString& pathAndQuery);
+
+} // namespace platform

@@ -1,0 +1,49 @@
+// The movie player control: loads a movie file, plays it at its own rate on the scheduler, shows its frames and
+// plays its sound. It never acts on any mouse button: the mouse passes through to what lies beneath.
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/FormTimer.h"
+#include "platform/Movie.h"
+
+namespace platform {
+
+class MoviePlayer final : public Control {
+public:
+    MoviePlayer(Container& parent, QString name, int index = -1);
+
+    // Loads the movie at once, replacing the previous one; it rests on frame 0 until Play.
+    void setMovie(const QString& pathAndQuery);
+    const QString& movie() const { return movieName_; }
+    bool loop() const { return loop_; }
+    void setLoop(bool loop) { loop_ = loop; }
+    void play();
+    void stop();
+    void gotoFrame(int frame);
+    int totalFrames() const;
+    int currentFrame() const { return frame_; }
+    bool playing() const { return playing_; }
+    // Transparent players draw only the movie's shapes; opaque ones ("window" mode) fill their stage colour.
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on) { transparent_ = on; }
+
+    bool windowed() const override { return true; }
+    bool takesMouse() const override { return false; }
+    void paint(QPainter& painter) const override;
+
+private:
+    void advance();
+    void showFrame(int frame);
+    void startSoundIfDue();
+
+    QString movieName_;
+    MoviePtr movie_;
+    FormTimer clock_;
+    int frame_ = 0;
+    bool loop_ = false;
+    bool playing_ = false;
+    bool transparent_ = true;
+    bool soundPlayed_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+// An immutable picture handed out by the picture library; shared by reference and compared by identity.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+class Picture {
+public:
+    // `doubled` is the same picture drawn at twice the size, used when the presentation is scaled up.
+    Picture(QString name, int index, QImage base, QImage doubled = {}, QPoint hotspot = {});
+
+    const QString& name() const { return name_; }
+    int index() const { return index_; }
+    QSize size() const { return base_.size(); }
+    const QImage& image() const { return base_; }
+    const QImage& doubled() const { return doubled_.isNull() ? base_ : doubled_; }
+    // The sharpest variant for drawing at `scale` device pixels per picture pixel.
+    const QImage& imageForScale(qreal scale) const { return scale > 1.0 ? doubled() : base_; }
+    // Where the pointer's tip is, for pictures used as a mouse cursor.
+    QPoint hotspot() const { return hotspot_; }
+
+private:
+    QString name_;
+    int index_;
+    QImage base_;
+    QImage doubled_;
+    QPoint hotspot_;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+} // namespace platform

@@ -1,0 +1,108 @@
+// A picture box and its persistent drawing surface.
+#include "platform/PictureBox.h"
+
+#include "platform/Form.h"
+#include "platform/Runtime.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace platform {
+
+PictureBox::PictureBox(Container& parent, QString name, int index) : Control(parent, std::move(name), index) {
+}
+
+void PictureBox::setBackColor(QColor color) {
+    if (color == backColor_)
+        return;
+    backColor_ = color;
+    cls();
+}
+
+void PictureBox::setPicture(PicturePtr picture) {
+    if (picture == picture_)
+        return;
+    picture_ = std::move(picture);
+    cls();
+}
+
+void PictureBox::sizeToPicture() {
+    if (!picture_)
+        return;
+    const double u = parent().unitsPerPixel();
+    setSize(picture_->size().width() * u, picture_->size().height() * u);
+}
+
+void PictureBox::resized() {
+    cls();
+}
+
+void PictureBox::cls() {
+    const QRectF r = designRect();
+    const int scale = form().surfaceScale();
+    const QSize size(qMax(1, qRound(r.width() * scale)), qMax(1, qRound(r.height() * scale)));
+    if (surface_.size() != size || surface_.devicePixelRatio() != scale) {
+        surface_ = QImage(size, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(scale);
+    }
+    surface_.fill(backColor_);
+    if (picture_) {
+        QPainter p(&surface_);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())), picture_->imageForScale(scale));
+    }
+    currentX = 0;
+    currentY = 0;
+    invalidate();
+}
+
+void PictureBox::refresh() {
+    invalidate();
+    if (shownOnScreen())
+        form().runtime().host.repaintNow(form());
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) {
+    QPainter p(&surface_);
+    p.setRenderHint(QPainter::Antialiasing, form().surfaceScale() > 1);
+    QPen pen(color, drawWidth_);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(toPx(x1, y1), toPx(x2, y2));
+    currentX = x2;
+    currentY = y2;
+    invalidate();
+}
+
+void PictureBox::print(const QString& text) {
+    QPainter p(&surface_);
+    const QFont font = makeFont(font_);
+    p.setFont(font);
+    p.setPen(foreColor_);
+    const QFontMetricsF metrics(font);
+    const QPointF at = toPx(currentX, currentY);
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+    currentY += metrics.height() * unitsPerPixel();
+    invalidate();
+}
+
+double PictureBox::textWidth(const QString& text) const {
+    return QFontMetricsF(makeFont(font_)).horizontalAdvance(text) * unitsPerPixel();
+}
+
+double PictureBox::textHeight(const QString&) const {
+    return QFontMetricsF(makeFont(font_)).height() * unitsPerPixel();
+}
+
+void PictureBox::paint(QPainter& painter) const {
+    const QRectF r = designRect();
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    if (!surface_.isNull())
+        painter.drawImage(QRectF(r.topLeft(), QSizeF(surface_.size()) / surface_.devicePixelRatio()), surface_);
+    else
+        painter.fillRect(r, backColor_);
+    paintChildren(painter);
+    painter.restore();
+}
+
+} // namespace platform

@@ -1,0 +1,82 @@
+// A picture box: a windowed container with its own scale and a persistent drawing surface.
+#pragma once
+
+#include "platform/Container.h"
+#include "platform/Control.h"
+#include "platform/Fonts.h"
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace platform {
+
+enum class ScaleMode { Twips, Pixels };
+
+class PictureBox final : public Control, public Container {
+public:
+    PictureBox(Container& parent, QString name, int index = -1);
+
+    // Container
+    Form& form() override { return Control::form(); }
+    double unitsPerPixel() const override { return scaleMode_ == ScaleMode::Twips ? 15.0 : 1.0; }
+    QPointF originPx() const override { return designRect().topLeft(); }
+
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    // The inner size in the box's own units.
+    double scaleWidth() const { return designRect().width() * unitsPerPixel(); }
+    double scaleHeight() const { return designRect().height() * unitsPerPixel(); }
+
+    QColor backColor() const { return backColor_; }
+    void setBackColor(QColor color);
+    const PicturePtr& picture() const { return picture_; }
+    // The picture lies on the surface at the top-left corner; clearing keeps it.
+    void setPicture(PicturePtr picture);
+    // Sizes the box to its picture, as a box with auto size does.
+    void sizeToPicture();
+
+    // The persistent surface, in logical pixels of the box (device pixel ratio = the form's surface scale).
+    QImage& surface() { return surface_; }
+    const QImage& surface() const { return surface_; }
+    // Clears the surface to the back colour and the picture, and puts the print position at the origin.
+    void cls();
+    // Marks the surface changed and repaints it at once.
+    void refresh();
+    // Marks the surface changed; it shows at the next paint.
+    void surfaceChanged() { invalidate(); }
+
+    // Drawing in the box's units, onto the surface.
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width) { drawWidth_ = width; }
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(QColor color) { foreColor_ = color; }
+    double fontSize() const { return font_.points; }
+    void setFontSize(double points) { font_.points = points; }
+    void line(double x1, double y1, double x2, double y2, QColor color);
+    double currentX = 0;
+    double currentY = 0;
+    // Prints `text` with its top-left corner at the print position.
+    void print(const QString& text);
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
+
+    bool windowed() const override { return true; }
+    void paint(QPainter& painter) const override;
+
+protected:
+    void resized() override;
+
+private:
+    QPointF toPx(double x, double y) const { return {x / unitsPerPixel(), y / unitsPerPixel()}; }
+
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    QColor backColor_ = Qt::white;
+    PicturePtr picture_;
+    QImage surface_;
+    int drawWidth_ = 1;
+    QColor foreColor_ = Qt::black;
+    FontSpec font_{"MS Sans Serif", 8.25};
+};
+
+} // namespace platform

@@ -1,0 +1,1 @@
+namespace kivora_placeholder {}

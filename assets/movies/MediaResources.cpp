@@ -1,0 +1,6 @@
+// Until the movies land: no resources.
+#include "assets/movies/MediaResources.h"
+
+QByteArray customResource(int) {
+    return {};
+}

@@ -1,0 +1,4 @@
+# The trading screen FrmMain's sources in game/, part of the program library.
+target_sources(kivora_program PRIVATE
+    FrmMain.cpp
+)

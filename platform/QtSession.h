@@ -1,0 +1,32 @@
+// The Qt application of the program: refuses cleanly without a display, knows the desktop and the program's folder.
+#pragma once
+
+#include "platform/Sound.h"
+
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QApplication;
+
+namespace platform {
+
+class QtSession {
+public:
+    QtSession(int& argc, char** argv);
+    ~QtSession();
+
+    // False when no display is available; the reason was printed in one line.
+    bool ready() const { return app_ != nullptr; }
+    QSize desktopSize() const;
+    // The folder of the program file.
+    QString applicationFolder() const;
+    std::unique_ptr<SoundOutput> makeSound() const;
+    int exec();
+    void quit(int code);
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+} // namespace platform

@@ -1,0 +1,14 @@
+// File attributes and the deletion of media files.
+#pragma once
+
+#include <QString>
+
+namespace ModFileAttrib {
+
+// Sets the attributes of `path` (1 read-only, 2 hidden, 0 or 0x80 normal); true when it succeeds.
+bool SetFileAttrib(const QString& path, long attributes);
+// Removes a media file if it is there, hidden or read-only included: attributes back to normal, then delete.
+// Errors are ignored.
+void DeleteMediaFile(const QString& path);
+
+} // namespace ModFileAttrib

@@ -1,0 +1,40 @@
+// Fades between picture boxes.
+#include "shell/ModImgAPI.h"
+
+#include "platform/Blend.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+
+namespace ModImgAPI {
+
+namespace {
+
+void blend(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target, int opacity) {
+    platform::blendOnto(target.surface(), source.surface(),
+                        QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)),
+                        opacity);
+}
+
+} // namespace
+
+void BlendRect(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target,
+               int opacity) {
+    target.cls();
+    blend(x, y, w, h, source, target, opacity);
+    target.surfaceChanged();
+}
+
+void BlendRectOnto(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target,
+                   int opacity) {
+    blend(x, y, w, h, source, target, opacity);
+    target.refresh();
+}
+
+void BlendWhole(platform::PictureBox& source, platform::PictureBox& target, int opacity) {
+    target.cls();
+    blend(0, 0, std::lround(source.scaleWidth()), std::lround(source.scaleHeight()), source, target, opacity);
+    target.refresh();
+}
+
+} // namespace ModImgAPI

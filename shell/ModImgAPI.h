@@ -1,0 +1,18 @@
+// Fades: constant-opacity blends from a hidden source picture box into a visible target picture box.
+#pragma once
+
+namespace platform {
+class PictureBox;
+}
+
+namespace ModImgAPI {
+
+// Clears the target, then blends the rectangle (same place in both boxes); the target shows it at its next paint.
+void BlendRect(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target, int opacity);
+// Blends the rectangle into what the target already shows, and refreshes the target.
+void BlendRectOnto(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target,
+                   int opacity);
+// Clears the target, then blends the whole source, and refreshes the target.
+void BlendWhole(platform::PictureBox& source, platform::PictureBox& target, int opacity);
+
+} // namespace ModImgAPI

@@ -1,0 +1,75 @@
+// Program entry and media files.
+#include "shell/ModRunMain.h"
+
+#include "assets/movies/MediaResources.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Form.h"
+#include "platform/Runtime.h"
+#include "shell/FrmTip.h"
+#include "shell/ModSetDisp.h"
+#include "shell/Program.h"
+
+#include <stdexcept>
+
+namespace ModRunMain {
+
+namespace {
+
+const QString ProductName = QStringLiteral("Kivora");
+
+void showStartupError(Program& program, const QString& description) {
+    program.runtime().dialogs.messageBox(QStringLiteral("启动 ") + ProductName + QStringLiteral(" 时遇到问题，") +
+                                             description +
+                                             QStringLiteral("，应用程序无法继续运行，请与应用程序提供商联系解决。"),
+                                         ProductName, platform::MessageIcon::Critical);
+}
+
+} // namespace
+
+bool Main(Program& program, const InstanceClaim& claim) {
+    try {
+        if (!claim(ActivationCode, [&program](int code) {
+                if (program.globals().TipLoaded)
+                    program.frmTip().keyPress(code);
+            })) {
+            program.exit(0);
+            return false;
+        }
+        Globals& g = program.globals();
+        g.AppPath = program.appPath();
+        if (!g.AppPath.endsWith(QLatin1Char('/')))
+            g.AppPath += QLatin1Char('/');
+        g.OrigScreenWidth = qRound(ModSetDisp::ScreenWidthTwips(program) / 15.0);
+        g.OrigScreenHeight = qRound(ModSetDisp::ScreenHeightTwips(program) / 15.0);
+        if (g.OrigScreenWidth != 1024 || g.OrigScreenHeight != 768)
+            ModSetDisp::SetDisplayMode(program, 1024, 768, 0, 75);
+        program.frmTip().load();
+        return true;
+    } catch (const std::exception& error) {
+        showStartupError(program, QString::fromUtf8(error.what()));
+    } catch (...) {
+        showStartupError(program, QStringLiteral("未知错误"));
+    }
+    program.exit(1);
+    return false;
+}
+
+bool WriteResFile(Program&, int resId, const QString&, const QString& path) {
+    // Something already there, even a stale file or a planted link, is used as found and never rewritten.
+    if (platform::fileExists(path))
+        return true;
+    const QByteArray bytes = customResource(resId);
+    if (bytes.isEmpty())
+        return false;
+    return platform::writeNewFile(path, bytes, platform::AttrReadOnly | platform::AttrHidden);
+}
+
+bool SetTopMost(int mode, platform::Form& form) {
+    if (mode == 2 || !form.shown())
+        return false;
+    form.activate();
+    return true;
+}
+
+} // namespace ModRunMain

@@ -9,8 +9,8 @@ namespace platform {
 
 template <class T> class ControlArray {
 public:
-    template <class... Args> ControlArray(int first, int count, const std::function<std::unique_ptr<T>(int)>& make)
-        : first_(first) {
+    template <class... Args>
+    ControlArray(int first, int count, const std::function<std::unique_ptr<T>(int)>& make) : first_(first) {
         for (int i = 0; i < count; ++i)
             items_.push_back(make(first + i));
     }

@@ -30,8 +30,8 @@ QFont makeFont(const FontSpec& spec) {
     const Face face = faceFor(spec.family);
     QFont font(QString::fromLatin1(face.family));
     // Chinese text falls back to a CJK face when the chosen one lacks the glyphs.
-    font.setFamilies({QString::fromLatin1(face.family), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("AR PL UMing CN")});
+    font.setFamilies(
+        {QString::fromLatin1(face.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("AR PL UMing CN")});
     // Points at 96 pixels to the inch, the resolution the screens are designed for.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 96.0 / 72.0))));
     font.setWeight(spec.bold ? QFont::Bold : static_cast<QFont::Weight>(face.weight));

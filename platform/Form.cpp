@@ -9,8 +9,7 @@
 
 namespace platform {
 
-Form::Form(Runtime& runtime, QString caption) : runtime_(runtime), caption_(std::move(caption)) {
-}
+Form::Form(Runtime& runtime, QString caption) : runtime_(runtime), caption_(std::move(caption)) {}
 
 Form::~Form() = default;
 

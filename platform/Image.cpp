@@ -23,7 +23,8 @@ void Image::paint(QPainter& painter) const {
     if (!picture_)
         return;
     const QRectF r = designRect();
-    painter.drawImage(QRectF(r.topLeft(), QSizeF(picture_->size())), picture_->imageForScale(painter.transform().m11()));
+    painter.drawImage(QRectF(r.topLeft(), QSizeF(picture_->size())),
+                      picture_->imageForScale(painter.transform().m11()));
 }
 
 } // namespace platform

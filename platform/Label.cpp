@@ -77,8 +77,9 @@ void Label::paint(QPainter& painter) const {
     painter.setFont(qfont_);
     painter.setPen(foreColor_);
     int flags = Qt::AlignTop | Qt::TextSingleLine;
-    flags |= alignment_ == Alignment::Right ? Qt::AlignRight : alignment_ == Alignment::Center ? Qt::AlignHCenter
-                                                                                                : Qt::AlignLeft;
+    flags |= alignment_ == Alignment::Right    ? Qt::AlignRight
+             : alignment_ == Alignment::Center ? Qt::AlignHCenter
+                                               : Qt::AlignLeft;
     painter.drawText(r, flags, caption_);
 }
 

@@ -9,8 +9,7 @@
 
 namespace platform {
 
-PictureBox::PictureBox(Container& parent, QString name, int index) : Control(parent, std::move(name), index) {
-}
+PictureBox::PictureBox(Container& parent, QString name, int index) : Control(parent, std::move(name), index) {}
 
 void PictureBox::setBackColor(QColor color) {
     if (color == backColor_)

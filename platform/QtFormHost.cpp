@@ -10,10 +10,20 @@
 
 namespace platform {
 
-QtFormHost::QtFormHost(Display& display) : display_(display) {
-}
+QtFormHost::QtFormHost(Display& display) : display_(display) {}
 
 QtFormHost::~QtFormHost() = default;
+
+namespace {
+
+// Covers the whole screen; the explicit geometry also holds where no window manager maximises the window.
+void showFullScreen(FormWindow& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
+    window.showFullScreen();
+}
+
+} // namespace
 
 FormWindow* QtFormHost::windowOf(const Form& form) const {
     auto it = windows_.find(&form);
@@ -27,7 +37,7 @@ void QtFormHost::show(Form& form) {
     if (form.windowState() == WindowState::Minimized)
         window->showMinimized();
     else
-        window->showFullScreen();
+        showFullScreen(*window);
     window->raise();
     window->activateWindow();
 }
@@ -47,14 +57,14 @@ void QtFormHost::setWindowState(Form& form, WindowState state) {
     if (state == WindowState::Minimized) {
         window->showMinimized();
     } else {
-        window->showFullScreen();
+        showFullScreen(*window);
         window->raise();
     }
 }
 
 void QtFormHost::activate(Form& form) {
     if (FormWindow* window = windowOf(form)) {
-        window->showFullScreen();
+        showFullScreen(*window);
         window->raise();
         window->activateWindow();
     }

@@ -10,8 +10,7 @@ void Scheduler::fire(Timer& timer) {
 }
 
 Timer::Timer(Scheduler& scheduler, int intervalMs, std::function<void()> handler)
-    : scheduler_(scheduler), interval_(intervalMs), handler_(std::move(handler)) {
-}
+    : scheduler_(scheduler), interval_(intervalMs), handler_(std::move(handler)) {}
 
 Timer::~Timer() {
     scheduler_.timerDestroyed(*this);

@@ -2,11 +2,13 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -17,10 +19,30 @@ struct SingleInstance::Impl {
     std::unique_ptr<QLocalServer> server;
 };
 
+namespace {
+
+// The user's private runtime folder; without one, a folder of our own in the temporary folder that only this user
+// owns and can enter. Empty when neither can be had safely.
+QString privateFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return QFile::decodeName(runtime);
+    const QString dir = QDir::tempPath() + QStringLiteral("/kivora-") + QString::number(::getuid());
+    const QByteArray name = QFile::encodeName(dir);
+    ::mkdir(name.constData(), 0700);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 077) != 0)
+        return {};
+    return dir;
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(const QString& key) : impl_(std::make_unique<Impl>()) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString dir = privateFolder();
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        return;
     impl_->lockPath = dir + QLatin1Char('/') + key + QStringLiteral(".lock");
     impl_->serverPath = dir + QLatin1Char('/') + key;
 }
@@ -47,6 +69,8 @@ bool sendCode(const QString& serverPath, int code) {
 } // namespace
 
 bool SingleInstance::claim(int code, std::function<void(int)> onActivate) {
+    if (impl_->lockPath.isEmpty())
+        return true; // no private place for the channel: run without it
     impl_->lock = std::make_unique<QLockFile>(impl_->lockPath);
     // Only a lock whose owner has died counts as stale, however old it is.
     impl_->lock->setStaleLockTime(0);

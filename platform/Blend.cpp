@@ -1,6 +1,8 @@
 // Constant-opacity blending.
 #include "platform/Blend.h"
 
+#include <cstring>
+
 namespace platform {
 
 void blendOnto(QImage& target, const QImage& source, const QRect& rect, int opacity) {
@@ -15,16 +17,29 @@ void blendOnto(QImage& target, const QImage& source, const QRect& rect, int opac
     const QImage src = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
-    const int a = opacity;
-    const int b = 255 - opacity;
-    auto mix = [a, b](int s, int d) { return (s * a + d * b + 127) / 255; };
+    if (opacity == 0)
+        return;
+    if (opacity == 255) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(target.scanLine(y) + area.left() * 4, src.constScanLine(y) + area.left() * 4,
+                        static_cast<size_t>(area.width()) * 4);
+        return;
+    }
+    // Two channels at a time: red and blue, then alpha and green, each lane 16 bits wide. Every lane sum stays
+    // below 65536 because source and target weights add up to 255.
+    const quint32 a = static_cast<quint32>(opacity);
+    const quint32 b = 255u - a;
+    auto mix = [a, b](quint32 s, quint32 d) {
+        const quint32 t = (s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * b + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; // each lane rounded to nearest of t / 255
+    };
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
-        const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb s = from[x];
-            const QRgb d = dst[x];
-            dst[x] = qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
+        const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(y)) + area.left();
+        for (int i = 0, n = area.width(); i < n; ++i) {
+            const quint32 s = from[i];
+            const quint32 d = dst[i];
+            dst[i] = 0xff000000u | mix(s, d) | (mix(s >> 8, d >> 8) << 8);
         }
     }
 }

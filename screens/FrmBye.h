@@ -1,7 +1,9 @@
-// The Bye screen.
+// The farewell screen: the farewell movie played once, centred; when it ends, the program ends.
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/FormTimer.h"
+#include "platform/MoviePlayer.h"
 
 class Program;
 
@@ -9,10 +11,24 @@ class FrmBye final : public platform::Form {
 public:
     explicit FrmBye(Program& program);
 
+    void EndFarewell();
+
+    platform::MoviePlayer Swf_Bye;
+    platform::FormTimer Timer1; // starts the movie, once
+    platform::FormTimer Timer2; // watches for its last frame
+
+    QString ByeMoviePath;
+    int ByeTotalFrames = 0;
+
 protected:
     void onLoad() override;
     void onUnload() override;
+    void onMouseDown(const platform::MouseEvent& e) override;
+    void onMouseUp(const platform::MouseEvent& e) override;
 
 private:
+    void Timer1_Timer();
+    void Timer2_Timer();
+
     Program& program_;
 };

@@ -1,15 +1,136 @@
-// The Logo screen.
+// The logo screen.
 #include "screens/FrmLogo.h"
 
+#include "assets/pictures/PictureLibrary.h"
+#include "screens/FrmWelcome.h"
+#include "shell/ModFileAttrib.h"
+#include "shell/ModImgAPI.h"
+#include "shell/ModRunMain.h"
+#include "shell/ModSetDisp.h"
+#include "shell/ModShieldRightBtn.h"
+#include "shell/PressCursor.h"
 #include "shell/Program.h"
 
-FrmLogo::FrmLogo(Program& program) : Form(program.runtime(), QStringLiteral("Kivora")), program_(program) {}
+namespace {
+// Rows 0 to 302 hold the title and subtitle; the provider line below them is revealed as a band of its own.
+constexpr long TitleRows = 303;
+} // namespace
+
+FrmLogo::FrmLogo(Program& program)
+    : Form(program.runtime(), QStringLiteral("Kivora")), PicLOGOSrc(*this, QStringLiteral("PicLOGOSrc")),
+      PicLOGO(*this, QStringLiteral("PicLOGO")), Swf_Provider_blink(*this, QStringLiteral("Swf_Provider_blink")),
+      Timer1(*this), Timer2(*this, 100), Timer3(*this), program_(program) {
+    setBackColor(Qt::white);
+    PicLOGOSrc.setScaleMode(platform::ScaleMode::Pixels);
+    PicLOGOSrc.setVisible(false);
+    PicLOGOSrc.setPicture(screenPicture(QStringLiteral("FrmLogo_Logo")));
+    PicLOGOSrc.move(0, 0, 842 * 15, 398 * 15);
+    PicLOGOSrc.sizeToPicture();
+    PicLOGO.setScaleMode(platform::ScaleMode::Pixels);
+    PicLOGO.setBackColor(Qt::white);
+    PicLOGO.move(0, 0, 12630, 5970);
+    PicLOGO.onMouseDown = [this](const platform::MouseEvent& e) { onMouseDown(e); };
+    PicLOGO.onMouseUp = [this](const platform::MouseEvent& e) { onMouseUp(e); };
+    Swf_Provider_blink.setTransparent(false);
+    Swf_Provider_blink.setSize(12630, 1200);
+    Swf_Provider_blink.setVisible(false);
+    Timer1.setHandler([this] { Timer1_Timer(); });
+    Timer2.setHandler([this] { Timer2_Timer(); });
+    Timer3.setHandler([this] { Timer3_Timer(); });
+}
 
 void FrmLogo::onLoad() {
     program_.globals().LogoShown = true;
+    ModShieldRightBtn::EnumFlashChild(program_.globals(), *this);
+    const long screenW = ModSetDisp::ScreenWidthTwips(program_);
+    const long screenH = ModSetDisp::ScreenHeightTwips(program_);
+    PicLOGO.move((screenW - PicLOGO.width()) / 2, (screenH - PicLOGO.height()) / 2 - 900);
+    // The movie's bottom edge lies one pixel above the logo's.
+    Swf_Provider_blink.move((screenW - Swf_Provider_blink.width()) / 2,
+                            PicLOGO.top() + PicLOGO.height() - Swf_Provider_blink.height() - 15);
+    FadeAlpha = 0;
+    BandTop = 0;
+    BandHeight = TitleRows;
+    LastBand = false;
+    Timer1.setInterval(50);
+    Timer3.setInterval(30);
+    BlinkMoviePath = program_.globals().AppPath + QStringLiteral("Provider_blink.swf");
+    ModRunMain::WriteResFile(program_, 108, QStringLiteral("CUSTOM"), BlinkMoviePath);
+    HoldTicks = 0;
+    Timer1.setEnabled(true);
+    PressCursor::Rest(program_, *this);
+}
+
+void FrmLogo::Timer1_Timer() {
+    const long h = std::lround(PicLOGOSrc.scaleHeight());
+    const long w = std::lround(PicLOGOSrc.scaleWidth());
+    const bool providerBand = BandHeight == h - TitleRows || BandHeight == 98;
+    FadeAlpha = std::min(255, FadeAlpha + (providerBand ? 5 : 15));
+    ModImgAPI::BlendRect(0, BandTop, w, BandHeight, PicLOGOSrc, PicLOGO, FadeAlpha);
+    if (providerBand)
+        ModImgAPI::BlendRectOnto(0, 0, w, TitleRows, PicLOGOSrc, PicLOGO, 255);
+    if (FadeAlpha != 255)
+        return;
+    if (LastBand) {
+        Timer1.setEnabled(false);
+        Timer2.setEnabled(true);
+        Swf_Provider_blink.setMovie(BlinkMoviePath);
+        Swf_Provider_blink.setLoop(false);
+        Swf_Provider_blink.play();
+        Swf_Provider_blink.setVisible(true);
+        return;
+    }
+    const long finished = BandHeight;
+    BandTop += BandHeight;
+    if (finished == TitleRows) {
+        BandHeight = 98;
+        Timer1.setInterval(40);
+    }
+    if (BandTop + BandHeight >= h) {
+        BandHeight = h - BandTop;
+        LastBand = true;
+    }
+    FadeAlpha = 0;
+}
+
+void FrmLogo::Timer2_Timer() {
+    if (HoldTicks < 28) {
+        ++HoldTicks;
+        return;
+    }
+    Timer2.setEnabled(false);
+    Timer3.setEnabled(true);
+    Swf_Provider_blink.setVisible(false);
+}
+
+void FrmLogo::Timer3_Timer() {
+    FadeAlpha = std::max(0, FadeAlpha - 15);
+    ModImgAPI::BlendWhole(PicLOGOSrc, PicLOGO, FadeAlpha);
+    if (FadeAlpha == 0) {
+        Timer3.setEnabled(false);
+        GoToWelcome();
+    }
+}
+
+void FrmLogo::GoToWelcome() {
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    Timer3.setEnabled(false);
+    program_.frmWelcome().show();
+    unload();
 }
 
 void FrmLogo::onUnload() {
     program_.globals().LogoShown = false;
+    ModShieldRightBtn::UnshieldRightButton(program_.globals(), program_.globals().ShieldedWnd);
+    ModFileAttrib::DeleteMediaFile(BlinkMoviePath);
     program_.formUnloaded(*this);
+}
+
+void FrmLogo::onMouseDown(const platform::MouseEvent& e) {
+    PressCursor::OnPress(program_, *this, e.button);
+}
+
+void FrmLogo::onMouseUp(const platform::MouseEvent& e) {
+    PressCursor::OnRelease(program_, *this, e.button);
 }

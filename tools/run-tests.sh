@@ -3,7 +3,7 @@
 # offscreen platform, then the end-to-end tests of the real executable under Xvfb.
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIVORA_ENABLE_ASAN=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVORA_ENABLE_ASAN=ON
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j2
 sh e2e/run.sh build-asan

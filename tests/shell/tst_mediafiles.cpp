@@ -1,0 +1,103 @@
+// Media files: written once as hidden read-only files, stale files used as found, links never followed.
+#include "assets/movies/MediaResources.h"
+#include "platform/Files.h"
+#include "shell/ModFileAttrib.h"
+#include "shell/ModRunMain.h"
+#include "shell/Program.h"
+#include "support/TestRuntime.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.close();
+    f.setPermissions(permissions);
+}
+
+} // namespace
+
+class TstMediaFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesEveryResourceReadOnly_data();
+    void writesEveryResourceReadOnly();
+    void staleReadOnlyFileIsKeptThenDeleted();
+    void unwritableFolderFailsQuietly();
+    void plantedLinkIsNotFollowed();
+};
+
+void TstMediaFiles::writesEveryResourceReadOnly_data() {
+    QTest::addColumn<int>("id");
+    for (int id : {101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112})
+        QTest::addRow("%d", id) << id;
+}
+
+void TstMediaFiles::writesEveryResourceReadOnly() {
+    QFETCH(int, id);
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path());
+    const QString path = dir.filePath(QStringLiteral("movie.swf"));
+    QVERIFY(ModRunMain::WriteResFile(program, id, QStringLiteral("CUSTOM"), path));
+    QCOMPARE(contents(path), customResource(id));
+    QCOMPARE(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+}
+
+void TstMediaFiles::staleReadOnlyFileIsKeptThenDeleted() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path());
+    const QString path = dir.filePath(QStringLiteral("Swf_Bye.swf"));
+    writeFile(path, "stale", QFile::ReadOwner);
+    QVERIFY(ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), path));
+    QCOMPARE(contents(path), QByteArray("stale"));
+    ModFileAttrib::DeleteMediaFile(path);
+    QVERIFY(!platform::fileExists(path));
+    ModFileAttrib::DeleteMediaFile(path); // already gone: nothing happens
+}
+
+void TstMediaFiles::unwritableFolderFailsQuietly() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    // A folder path that cannot hold files, whatever the user's rights.
+    const QString notAFolder = dir.filePath(QStringLiteral("plain-file"));
+    writeFile(notAFolder, "x", QFile::ReadOwner | QFile::WriteOwner);
+    Program program(t.runtime, notAFolder);
+    QVERIFY(!ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), notAFolder + QStringLiteral("/Swf_Bye.swf")));
+    ModFileAttrib::DeleteMediaFile(notAFolder + QStringLiteral("/Swf_Bye.swf"));
+}
+
+void TstMediaFiles::plantedLinkIsNotFollowed() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    Program program(t.runtime, dir.path());
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    writeFile(victim, "precious", QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = dir.filePath(QStringLiteral("Provider_blink.swf"));
+    QVERIFY(QFile::link(victim, path));
+
+    ModRunMain::WriteResFile(program, 108, QStringLiteral("CUSTOM"), path);
+    ModFileAttrib::DeleteMediaFile(path);
+    QVERIFY(!platform::fileExists(path));
+    QCOMPARE(contents(victim), QByteArray("precious"));
+    QCOMPARE(QFile::permissions(victim) & (QFile::ReadOwner | QFile::WriteOwner),
+             QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QTEST_GUILESS_MAIN(TstMediaFiles)
+#include "tst_mediafiles.moc"

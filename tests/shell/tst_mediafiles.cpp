@@ -77,7 +77,8 @@ void TstMediaFiles::unwritableFolderFailsQuietly() {
     const QString notAFolder = dir.filePath(QStringLiteral("plain-file"));
     writeFile(notAFolder, "x", QFile::ReadOwner | QFile::WriteOwner);
     Program program(t.runtime, notAFolder);
-    QVERIFY(!ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), notAFolder + QStringLiteral("/Swf_Bye.swf")));
+    QVERIFY(
+        !ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), notAFolder + QStringLiteral("/Swf_Bye.swf")));
     ModFileAttrib::DeleteMediaFile(notAFolder + QStringLiteral("/Swf_Bye.swf"));
 }
 
@@ -95,8 +96,7 @@ void TstMediaFiles::plantedLinkIsNotFollowed() {
     ModFileAttrib::DeleteMediaFile(path);
     QVERIFY(!platform::fileExists(path));
     QCOMPARE(contents(victim), QByteArray("precious"));
-    QCOMPARE(QFile::permissions(victim) & (QFile::ReadOwner | QFile::WriteOwner),
-             QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(QFile::permissions(victim) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QTEST_GUILESS_MAIN(TstMediaFiles)

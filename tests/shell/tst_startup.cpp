@@ -83,16 +83,16 @@ void TstStartup::startupErrorIsShownAndEndsTheProgram() {
     TestRuntime t;
     QTemporaryDir dir;
     Program program(t.runtime, dir.path());
-    QVERIFY(!ModRunMain::Main(program, [](int, std::function<void(int)>) -> bool {
-        throw std::runtime_error("找不到资源");
-    }));
+    QVERIFY(!ModRunMain::Main(program,
+                              [](int, std::function<void(int)>) -> bool { throw std::runtime_error("找不到资源"); }));
     QVERIFY(program.exited());
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(t.dialogs.shown.size(), 1u);
     const auto& box = t.dialogs.shown.front();
     QCOMPARE(box.title, QStringLiteral("Kivora"));
     QCOMPARE(box.icon, platform::MessageIcon::Critical);
-    QCOMPARE(box.text, QStringLiteral("启动 Kivora 时遇到问题，找不到资源，应用程序无法继续运行，请与应用程序提供商联系解决。"));
+    QCOMPARE(box.text,
+             QStringLiteral("启动 Kivora 时遇到问题，找不到资源，应用程序无法继续运行，请与应用程序提供商联系解决。"));
 }
 
 void TstStartup::activationRaisesTheShownScreen() {

@@ -101,7 +101,8 @@ private Q_SLOTS:
         QVERIFY(WriteFile(path(dir), "old\t1\t1\r\n"));
         {
             ReadOnlyFolder readOnly(dir.path());
-            QVERIFY(readOnly.holds());
+            if (!readOnly.holds())
+                QSKIP("this process cannot make a folder read-only for itself");
             QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
         }
         QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));

@@ -173,7 +173,8 @@ private Q_SLOTS:
         ending.dialogs.answers = {QStringLiteral("张三")};
         {
             ReadOnlyFolder readOnly(dir.path());
-            QVERIFY(readOnly.holds());
+            if (!readOnly.holds())
+                QSKIP("this process cannot make a folder read-only for itself");
             ending.run(dir.path(), 1123400, 0);
         }
         QCOMPARE(RowText(ending.tables, 0), QStringLiteral("张三/1234/123400"));

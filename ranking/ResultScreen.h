@@ -22,6 +22,7 @@ public:
     virtual void HideResultBox(RankSide side) = 0;
     // Removes the movie file at `path` if it is there, read-only or hidden included.
     virtual void DeleteResultMovie(const QString& path) = 0;
+    // The screen's RankPanel.
     virtual void ShowRanks() = 0;
     virtual void SwitchHelpRank(int mode) = 0;
 };

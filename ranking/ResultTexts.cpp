@@ -1,6 +1,6 @@
 // Dialog and label texts. Each lead-in ends with one ordinary space before the amount or yield it introduces.
 #include "ranking/ResultTexts.h"
-#include "ranking/FormatYield.h"
+#include "game/FormatYield.h"
 
 namespace ranking {
 namespace {
@@ -38,13 +38,13 @@ QString EntersTablePrompt(RankSide side, qint64 amount, const QString& yieldText
 }
 
 QString WinnerYieldText(qint32 yield) {
-    return FormatYield(yield);
+    return game::FormatYield(yield);
 }
 
 QString LoserYieldText(qint32 yield) {
     if (yield != 0)
-        return QStringLiteral("-") + FormatYield(yield);
-    return FormatYield(yield);
+        return QStringLiteral("-") + game::FormatYield(yield);
+    return game::FormatYield(yield);
 }
 
 } // namespace ranking

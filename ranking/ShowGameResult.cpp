@@ -1,7 +1,7 @@
 // The end of a game, step by step: the movie loops behind the dialog and stops once it is closed.
 #include "ranking/ShowGameResult.h"
 #include "platform/Dialogs.h"
-#include "ranking/FormatYield.h"
+#include "game/FormatYield.h"
 #include "ranking/GameResultRules.h"
 #include "ranking/PlayerName.h"
 #include "ranking/RankFile.h"
@@ -38,7 +38,7 @@ GameResult ShowGameResult(RankTables& tables, ResultScreen& screen, platform::Di
     GameResult result;
     result.GameProfit = GameProfit(input.FundUsable, input.AddBailCount);
     const qint32 signedYield = GameYield(result.GameProfit, input.AddBailCount);
-    const QString yieldText = FormatYield(signedYield);
+    const QString yieldText = game::FormatYield(signedYield);
     result.GameYield = qint32(std::llabs(qint64(signedYield)));
 
     if (result.GameProfit == 0) {

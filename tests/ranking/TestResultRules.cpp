@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "RankTestSupport.h"
-#include "ranking/FormatYield.h"
+#include "game/FormatYield.h"
 #include "ranking/GameResultRules.h"
 #include "ranking/PlayerName.h"
 #include "ranking/ResultTexts.h"
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QString, formatted);
         QFETCH(QString, winner);
         QFETCH(QString, loser);
-        QCOMPARE(FormatYield(yield), formatted);
+        QCOMPARE(game::FormatYield(yield), formatted);
         QCOMPARE(WinnerYieldText(yield), winner);
         QCOMPARE(LoserYieldText(yield), loser);
     }

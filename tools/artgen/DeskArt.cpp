@@ -52,16 +52,36 @@ void paintPromptBox(QPainter& p, const PictureEntry&, const ArtSources& src) {
     promptBox(p, src, Face::Rest);
 }
 
-// Girl_Eye lies at 83, 82 in the box and Girl_Mouth at 90, 113: each is cut from the same drawing with the
-// other face, so it covers the open eyes or the closed mouth exactly.
+namespace {
+
+// The whole box drawn with the other face at the painter's scale, and the part at `place` copied pixel for pixel:
+// the overlay then covers the open eyes or the closed mouth exactly, down to the last shade.
+void cutFromBox(QPainter& p, const ArtSources& src, Face face, const QRect& place) {
+    const int scale = qRound(p.transform().m11());
+    QImage box(QSize(544, 224) * scale, QImage::Format_ARGB32_Premultiplied);
+    box.fill(Qt::transparent);
+    {
+        QPainter boxPainter(&box);
+        boxPainter.setRenderHints(p.renderHints());
+        boxPainter.scale(scale, scale);
+        promptBox(boxPainter, src, face);
+    }
+    p.save();
+    p.resetTransform();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), box.copy(QRect(place.topLeft() * scale, place.size() * scale)));
+    p.restore();
+}
+
+} // namespace
+
+// Girl_Eye lies at 83, 82 in the box and Girl_Mouth at 90, 113.
 void paintGirlEye(QPainter& p, const PictureEntry&, const ArtSources& src) {
-    p.translate(-83, -82);
-    promptBox(p, src, Face::EyesClosed);
+    cutFromBox(p, src, Face::EyesClosed, QRect(83, 82, 75, 24));
 }
 
 void paintGirlMouth(QPainter& p, const PictureEntry&, const ArtSources& src) {
-    p.translate(-90, -113);
-    promptBox(p, src, Face::MouthOpen);
+    cutFromBox(p, src, Face::MouthOpen, QRect(90, 113, 61, 24));
 }
 
 void paintBalloon(QPainter& p, const PictureEntry&, const ArtSources&) {

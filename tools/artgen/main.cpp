@@ -1,5 +1,6 @@
 // artgen: renders every picture of the catalogue at 1x and 2x into PNG files and writes the resource list that
-// packs them. Usage: artgen <source folder> <output folder>
+// packs them. Usage: artgen <source folder> <output folder> [pattern]; with a pattern, only the pictures whose file
+// stem matches it are rendered and no resource list is written.
 #include "ArtSources.h"
 #include "Painters.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
 
@@ -42,8 +44,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3)
-        return fail(QStringLiteral("usage: artgen <source folder> <output folder>"));
+    if (args.size() != 3 && args.size() != 4)
+        return fail(QStringLiteral("usage: artgen <source folder> <output folder> [pattern]"));
+    const QRegularExpression only(args.size() == 4 ? args[3] : QString());
     const ArtSources src(args[1]);
     const QDir out(args[2]);
     if (!QDir().mkpath(out.path()))
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
     if (!QFile::copy(QDir(args[1]).filePath(files[0]), out.filePath(files[0])))
         return fail(QStringLiteral("cannot copy the catalogue"));
     for (const PictureEntry& e : entries) {
+        if (!only.match(e.stem()).hasMatch())
+            continue;
         for (const int scale : {1, 2}) {
             const QImage image = renderPicture(e, scale, src);
             if (image.isNull())
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
     if (!src.problems().isEmpty())
         return fail(src.problems().join(QStringLiteral("; ")));
 
+    if (args.size() == 4)
+        return 0;
     QFile qrc(out.filePath(QStringLiteral("pictures.qrc")));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(QStringLiteral("cannot write pictures.qrc"));

@@ -90,7 +90,7 @@ void paintTradeTile(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRoundedRect(screen, 8, 8);
-    const bool rising = buy == open; // opening long and closing short both profit from a rise
+    const bool rising = buy; // the arrow shows the side of the order: buying up, selling down
     QPainterPath line;
     const qreal y0 = rising ? 47 : 22, y1 = rising ? 22 : 47;
     line.moveTo(27, y0);

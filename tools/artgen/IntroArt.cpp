@@ -72,19 +72,19 @@ void paintWelcome(QPainter& p, const PictureEntry&, const ArtSources& src) {
     QList<Line> layout;
     const QFont heading = cjk(38, true);
     layout.append({src.text(QStringLiteral("welcome.1")), heading, -1, 72});
-    const QFont body = cjk(31, true);
+    const QFont body = cjk(28, true);
     for (int i = 2; i <= 4; ++i) {
         // Paragraphs open with a two-character indent, as Chinese prose does.
         const QString indent = QStringLiteral("\u3000\u3000");
-        const QStringList rows = wrap(indent + src.text(QStringLiteral("welcome.%1").arg(i)), body, 700);
+        const QStringList rows = wrap(indent + src.text(QStringLiteral("welcome.%1").arg(i)), body, 744);
         for (int r = 0; r < rows.size(); ++r)
-            layout.append({rows[r], body, 50, r + 1 == rows.size() ? 64.0 : 48.0});
+            layout.append({rows[r], body, 28, r + 1 == rows.size() ? 66.0 : 46.0});
     }
     qreal height = 0;
     for (const Line& l : layout)
         height += l.advance;
-    // The box that shows this picture is 615 rows high: the text block stays well inside it.
-    qreal y = 40 + (560 - height) / 2 + 40;
+    // The box that shows this picture is 615 rows high: the text block sits in its middle.
+    qreal y = (615 - height) / 2 + 40;
     for (const Line& l : layout) {
         const qreal x = l.x < 0 ? (800 - textWidth(l.font, l.text)) / 2 : l.x;
         outlined(p, QPointF(x, y), l.text, l.font, fill, halo, 6);

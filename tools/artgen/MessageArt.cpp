@@ -90,7 +90,7 @@ void paintPromptWithBG(QPainter& p, const PictureEntry& e, const ArtSources& src
     const QFont f = cjk(19, true);
     if (e.index != 5) {
         lines(p, QRectF(0, 0, 252, 128), src.text(QStringLiteral("withbg.%1").arg(e.index)), f, red,
-              Qt::AlignHCenter, 32);
+              Qt::AlignHCenter, 31);
         return;
     }
     // "The game allows [1] top-up of margin, you have made [1], no more": the two digits complete the sentence.

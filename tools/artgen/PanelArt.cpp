@@ -67,9 +67,9 @@ void paintHelpRankTitle(QPainter& p, const PictureEntry& e, const ArtSources& sr
 namespace {
 
 void helpPage(QPainter& p, const ArtSources& src) {
-    const QFont f = cjk(14);
+    const QFont f = cjk(15);
     p.setFont(f);
-    qreal y = 8;
+    qreal y = 6;
     for (int i = 1; i <= 3; ++i) {
         const QString text = src.text(QStringLiteral("help.%1").arg(i));
         const QRectF box(30, y, 452, 200);
@@ -83,7 +83,7 @@ void helpPage(QPainter& p, const ArtSources& src) {
         p.setFont(f);
         p.setPen(color::ink);
         p.drawText(box, Qt::TextWordWrap, text);
-        y += used.height() + 8;
+        y += used.height() + 6;
     }
 }
 

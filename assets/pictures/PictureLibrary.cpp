@@ -3,8 +3,7 @@
 
 #include "assets/pictures/PictureStore.h"
 
-PictureLibrary::PictureLibrary() : store_(std::make_unique<pictures::PictureStore>(true)) {
-}
+PictureLibrary::PictureLibrary() : store_(std::make_unique<pictures::PictureStore>(true)) {}
 
 PictureLibrary::~PictureLibrary() = default;
 

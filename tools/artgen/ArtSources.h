@@ -14,7 +14,8 @@ public:
     // The caption `key`; a missing key is remembered and fails the build.
     QString text(const QString& key) const;
     // Draws the SVG file `file` into `target`, with each {{name}} placeholder replaced from `vars`.
-    void drawSvg(QPainter& p, const QString& file, const QRectF& target, const QHash<QString, QString>& vars = {}) const;
+    void drawSvg(QPainter& p, const QString& file, const QRectF& target,
+                 const QHash<QString, QString>& vars = {}) const;
     QString catalogueText() const;
 
     const QStringList& problems() const { return problems_; }

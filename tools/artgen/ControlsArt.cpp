@@ -30,9 +30,11 @@ void paintRoundButton(QPainter& p, const PictureEntry& e, const ArtSources& src)
         const char* key;
         QColor top, bottom, edge;
     };
-    const Look look = e.name.contains(QLatin1String("start"))  ? Look{"button.start", {0x4A, 0xD3, 0x8A}, {0x17, 0x9A, 0x54}, {0x0F, 0x6E, 0x3B}}
-                      : e.name.contains(QLatin1String("stop")) ? Look{"button.stop", {0xFF, 0xB6, 0x4A}, {0xEB, 0x7A, 0x12}, {0xB0, 0x56, 0x05}}
-                                                               : Look{"button.exit", {0x5E, 0xA2, 0xF7}, {0x22, 0x62, 0xC8}, {0x15, 0x45, 0x94}};
+    const Look look = e.name.contains(QLatin1String("start"))
+                          ? Look{"button.start", {0x4A, 0xD3, 0x8A}, {0x17, 0x9A, 0x54}, {0x0F, 0x6E, 0x3B}}
+                      : e.name.contains(QLatin1String("stop"))
+                          ? Look{"button.stop", {0xFF, 0xB6, 0x4A}, {0xEB, 0x7A, 0x12}, {0xB0, 0x56, 0x05}}
+                          : Look{"button.exit", {0x5E, 0xA2, 0xF7}, {0x22, 0x62, 0xC8}, {0x15, 0x45, 0x94}};
     const QRectF body(1, 1, 117, 36);
     shadow(p, body, 18, 2, 70);
     p.setPen(QPen(look.edge, 1));

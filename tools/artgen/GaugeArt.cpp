@@ -53,8 +53,9 @@ void paintGauge(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     // The badge names the band: low up to step 5, medium up to 9, high above.
     const bool low = e.index <= 5, medium = e.index >= 6 && e.index <= 9;
     const QColor band = low ? QColor(0x1E, 0xA8, 0x5A) : medium ? QColor(0xF0, 0x9A, 0x12) : QColor(0xE0, 0x30, 0x2C);
-    const QString word = src.text(low ? QStringLiteral("gauge.low")
-                                      : medium ? QStringLiteral("gauge.medium") : QStringLiteral("gauge.high"));
+    const QString word = src.text(low      ? QStringLiteral("gauge.low")
+                                  : medium ? QStringLiteral("gauge.medium")
+                                           : QStringLiteral("gauge.high"));
     p.setPen(QPen(Qt::white, 2.5));
     p.setBrush(vertical(QRectF(c.x() - 16, c.y() - 16, 32, 32), band.lighter(125), band));
     p.drawEllipse(c, 16, 16);

@@ -10,22 +10,21 @@ namespace {
 
 // Places of the controls laid over the messages, in each message picture's own pixels. The picture
 // PromptText sits at 212, 34 in the prompt box and PromptText_WithBG at 210, 27.
-constexpr qreal kDigitsLeft = 245 - 212;     // PAL(1); PAL(i) is 22 pixels further per digit
+constexpr qreal kDigitsLeft = 245 - 212; // PAL(1); PAL(i) is 22 pixels further per digit
 constexpr qreal kDigitsTop = 68 - 34;
 constexpr qreal kDigitsRight = kDigitsLeft + 6 * 22 + 27; // right edge of PAL(7)
-constexpr qreal kYieldLeft = 314 - 212;      // Lbl_Yield
-constexpr qreal kForceLeft = 244 - 212;      // ForceSubAmount, 28 x 30
+constexpr qreal kYieldLeft = 314 - 212;                   // Lbl_Yield
+constexpr qreal kForceLeft = 244 - 212;                   // ForceSubAmount, 28 x 30
 constexpr qreal kForceTop = 103 - 34;
-constexpr qreal kMaxAmountLeft = 411 - 210;  // lbl_AddBailMaxAmount, 28 x 30
+constexpr qreal kMaxAmountLeft = 411 - 210; // lbl_AddBailMaxAmount, 28 x 30
 constexpr qreal kMaxAmountTop = 32 - 27;
-constexpr qreal kClickTimeLeft = 213 - 210;  // lbl_AddBail_Button_ClickTime, 28 x 30
+constexpr qreal kClickTimeLeft = 213 - 210; // lbl_AddBail_Button_ClickTime, 28 x 30
 constexpr qreal kClickTimeTop = 104 - 27;
 constexpr qreal kDigitWidth = 28;
 
 QColor messageRed(const PictureEntry& e) {
-    return e.name.contains(QLatin1String("_HL_")) || e.name.endsWith(QLatin1String("_HL"))
-               ? color::promptRedDark
-               : color::promptRed;
+    return e.name.contains(QLatin1String("_HL_")) || e.name.endsWith(QLatin1String("_HL")) ? color::promptRedDark
+                                                                                           : color::promptRed;
 }
 
 // One line of message text, its left edge at x and its middle at y.
@@ -89,8 +88,8 @@ void paintPromptWithBG(QPainter& p, const PictureEntry& e, const ArtSources& src
     const QColor red = messageRed(e);
     const QFont f = cjk(19, true);
     if (e.index != 5) {
-        lines(p, QRectF(0, 0, 252, 128), src.text(QStringLiteral("withbg.%1").arg(e.index)), f, red,
-              Qt::AlignHCenter, 31);
+        lines(p, QRectF(0, 0, 252, 128), src.text(QStringLiteral("withbg.%1").arg(e.index)), f, red, Qt::AlignHCenter,
+              31);
         return;
     }
     // "The game allows [1] top-up of margin, you have made [1], no more": the two digits complete the sentence.
@@ -103,10 +102,10 @@ void paintPromptWithBG(QPainter& p, const PictureEntry& e, const ArtSources& src
 }
 
 void paintDigit(QPainter& p, const PictureEntry& e, const ArtSources&) {
-    static const QString glyphs[] = {
-        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-        QStringLiteral("-"), QStringLiteral("."), QStringLiteral("%")};
+    static const QString glyphs[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                     QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("-"), QStringLiteral("."),
+                                     QStringLiteral("%")};
     const QString g = glyphs[qBound(0, e.index, 12)];
     const QFont f = sans(e.index == 12 ? 22 : 27, QFont::Bold);
     // Transparent around the glyph, so the digit reads on the balloon and on the note paper alike.

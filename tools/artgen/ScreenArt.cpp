@@ -99,15 +99,15 @@ void chartFrame(QPainter& p, const ArtSources& src) {
     const char* times[] = {"00:00", "00:30", "01:00", "01:30", "02:00", "02:30", "03:00"};
     for (int i = 0; i < 7; ++i) {
         const qreal x = kChart.x() + kGridX[i];
-        caption(p, QRectF(x - 24, kChart.y() + 245 + 5, 48, 16), Qt::AlignHCenter, QString::fromLatin1(times[i]), f,
-                c);
+        caption(p, QRectF(x - 24, kChart.y() + 245 + 5, 48, 16), Qt::AlignHCenter, QString::fromLatin1(times[i]), f, c);
     }
 }
 
 void accountPanel(QPainter& p, const ArtSources& src) {
     // The six account labels: x 862 to 945, 18 high, at these tops.
     const int tops[] = {233, 270, 306, 342, 377, 414};
-    const char* rows[] = {"screen.long", "screen.short", "screen.usable", "screen.equity", "screen.float", "screen.margin"};
+    const char* rows[] = {"screen.long",   "screen.short", "screen.usable",
+                          "screen.equity", "screen.float", "screen.margin"};
     const QRectF card(772, 190, 236, 256);
     panel(p, card, 14, Qt::white, QColor(0xE4, 0xEE, 0xFB), color::navyLine);
     p.save();

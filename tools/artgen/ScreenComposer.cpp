@@ -33,7 +33,8 @@ void ScreenComposer::drawScreenPicture(QPainter& p, const QString& name, qreal x
 void ScreenComposer::drawBase(QPainter& p, bool running) const {
     drawScreenPicture(p, QStringLiteral("FrmMain_Background"), 0, 0);
     const FontSpec clock{QStringLiteral("Verdana"), 18, true, true};
-    label(p, QRectF(633, 94, 60, 40), running ? QStringLiteral("2") : QStringLiteral("3"), clock, QColor(255, 255, 128));
+    label(p, QRectF(633, 94, 60, 40), running ? QStringLiteral("2") : QStringLiteral("3"), clock,
+          QColor(255, 255, 128));
     label(p, QRectF(673, 94, 60, 40), running ? QStringLiteral("35") : QStringLiteral("00"), clock,
           QColor(255, 255, 128));
     label(p, QRectF(635, 132, 90, 40), running ? QStringLiteral("5123") : QStringLiteral("5000"), clock,

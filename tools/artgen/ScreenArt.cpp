@@ -41,8 +41,12 @@ void titleArea(QPainter& p, const ArtSources& src) {
     outlined(p, QPointF(92, 58), src.text(QStringLiteral("title.brand")), brand, shine, QColor(0x0A, 0x1A, 0x33), 3);
     caption(p, QRectF(94, 62, 300, 26), Qt::AlignLeft, src.text(QStringLiteral("title.subtitle")), cjk(19, true),
             color::gold);
-    caption(p, QRectF(26, 110, 460, 30), Qt::AlignLeft, src.text(QStringLiteral("title.tagline")), cjk(16),
-            QColor(0x9F, 0xBE, 0xE8));
+    const QString tagline = src.text(QStringLiteral("title.tagline"));
+    const QFont f = cjk(16);
+    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+    p.setBrush(QColor(255, 255, 255, 18));
+    p.drawRoundedRect(QRectF(24.5, 110.5, textWidth(f, tagline) + 28, 30), 15, 15);
+    caption(p, QRectF(38, 110, 460, 30), Qt::AlignLeft, tagline, f, QColor(0xB4, 0xCE, 0xF2));
 }
 
 void windowGlyphs(QPainter& p) {

@@ -12,11 +12,8 @@ namespace {
 enum class Face { Rest, EyesClosed, MouthOpen };
 
 void promptBox(QPainter& p, const ArtSources& src, Face face) {
-    // The box lies at 50, 492 over the panel; its rounded corners show the screen behind it.
-    p.save();
-    p.translate(-50, -492);
-    paintMainBackground(p, PictureEntry{false, QStringLiteral("FrmMain_Background"), -1, QSize(1024, 768), {}}, src);
-    p.restore();
+    // The box lies over the panel; its rounded corners show the screen behind it.
+    paintScreenBehind(p, QPointF(50, 492), src);
 
     const QRectF outer(0.5, 0.5, 543, 223);
     p.setPen(QPen(color::blueDeep.darker(130), 1));

@@ -16,17 +16,28 @@ void paintGauge(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     p.setPen(QColor(0xCF, 0xE2, 0xFF));
     p.drawText(QRectF(0, 5, 166, 20), Qt::AlignCenter, caption);
 
-    // Thirteen arc segments, one per step, from green through yellow to red.
+    // The dial: green over the low steps (0-5), amber over the medium ones (6-9), red over the high ones (10-12).
+    // The conical gradient runs counter-clockwise from the right-hand end of the arc.
     const QPointF c(83, 106);
     const qreal radius = 62;
     const QRectF arc(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
-    for (int i = 0; i < 13; ++i) {
-        const qreal t = i / 12.0;
-        const QColor col = t < 0.5 ? QColor::fromRgbF(0.18 + 1.5 * t, 0.72 + 0.1 * t, 0.35 - 0.5 * t)
-                                   : QColor::fromRgbF(0.93 + 0.02 * (t - 0.5), 0.77 - 1.3 * (t - 0.5), 0.1);
-        p.setPen(QPen(col, 12, Qt::SolidLine, Qt::FlatCap));
-        const qreal from = 180 - i * 180.0 / 13 - 0.6;
-        p.drawArc(arc, qRound(from * 16), qRound(-(180.0 / 13 - 1.2) * 16));
+    QConicalGradient dial(c, 0);
+    const qreal redEnd = 37.5 / 360, amberEnd = 97.5 / 360, step = 0.002;
+    dial.setColorAt(0.0, QColor(0xE0, 0x2A, 0x2A));
+    dial.setColorAt(redEnd, QColor(0xF2, 0x5C, 0x2A));
+    dial.setColorAt(redEnd + step, QColor(0xF7, 0xA2, 0x1B));
+    dial.setColorAt(amberEnd, QColor(0xF5, 0xC5, 0x1B));
+    dial.setColorAt(amberEnd + step, QColor(0x7C, 0xC6, 0x44));
+    dial.setColorAt(0.5, QColor(0x1F, 0xAA, 0x55));
+    dial.setColorAt(1.0, QColor(0x1F, 0xAA, 0x55));
+    p.setPen(QPen(QBrush(dial), 12, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(arc, 0, 180 * 16);
+    // Thin gaps between the bands, halfway between the steps that change the badge.
+    p.setPen(QPen(color::navy, 2));
+    for (const qreal deg : {97.5, 37.5}) {
+        const qreal a = qDegreesToRadians(deg);
+        const QPointF dir(qCos(a), -qSin(a));
+        p.drawLine(c + dir * (radius - 7), c + dir * (radius + 7));
     }
     // Tick marks at every step, just inside the arc.
     p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));

@@ -30,6 +30,8 @@ void paintHelpRankTitle(QPainter&, const PictureEntry&, const ArtSources&);
 void paintHelpRankPage(QPainter&, const PictureEntry&, const ArtSources&);
 void paintMainBackground(QPainter&, const PictureEntry&, const ArtSources&);
 void paintChartGrid(QPainter&, const PictureEntry&, const ArtSources&);
+// The trading screen's background as it lies behind a box placed at `place` on the screen.
+void paintScreenBehind(QPainter& p, const QPointF& place, const ArtSources& src);
 void paintPromptBox(QPainter&, const PictureEntry&, const ArtSources&);
 void paintBalloon(QPainter&, const PictureEntry&, const ArtSources&);
 void paintGirlEye(QPainter&, const PictureEntry&, const ArtSources&);

@@ -130,11 +130,8 @@ void paintHelpRankPage(QPainter& p, const PictureEntry& e, const ArtSources& src
 }
 
 void paintResultBox(QPainter& p, const PictureEntry& e, const ArtSources& src) {
-    // The box covers the panel at 50, 492; its corners show the screen behind it.
-    p.save();
-    p.translate(-50, -492);
-    paintMainBackground(p, PictureEntry{false, QStringLiteral("FrmMain_Background"), -1, QSize(1024, 768), {}}, src);
-    p.restore();
+    // The box covers the panel; its corners show the screen behind it.
+    paintScreenBehind(p, QPointF(50, 492), src);
 
     const bool profit = e.index == 0;
     const QColor top = profit ? QColor(0xFF, 0x8A, 0x3D) : QColor(0x2F, 0xB5, 0x9A);

@@ -173,6 +173,13 @@ void paintMainBackground(QPainter& p, const PictureEntry&, const ArtSources& src
     tickerFrame(p);
 }
 
+void paintScreenBehind(QPainter& p, const QPointF& place, const ArtSources& src) {
+    p.save();
+    p.translate(-place);
+    paintMainBackground(p, PictureEntry{false, QStringLiteral("FrmMain_Background"), -1, QSize(1024, 768), {}}, src);
+    p.restore();
+}
+
 void paintChartGrid(QPainter& p, const PictureEntry&, const ArtSources&) {
     p.fillRect(QRectF(0, 0, 549, 245), Qt::black);
     const QColor grid(0, 100, 0);

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void unknownPicturesAreNull();
     void cursorsPointWithTheirFingertip();
     void disabledButtonsAreGray();
+    void twinsDifferOnlyInTheirRedText_data();
+    void twinsDifferOnlyInTheirRedText();
 
 private:
     PictureLibrary library_;
@@ -119,6 +121,46 @@ void PictureLibraryTest::disabledButtonsAreGray() {
     const QRgb c = colour.pixel(50, 50);
     QVERIFY(qAbs(qRed(g) - qGreen(g)) <= 4);
     QVERIFY(qRed(c) - qGreen(c) > 60);
+}
+
+void PictureLibraryTest::twinsDifferOnlyInTheirRedText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("twinName");
+    QTest::addColumn<int>("twinIndex");
+    QTest::newRow("not-started tip") << QStringLiteral("Img_Tip_Res") << 0 << QStringLiteral("Img_Tip_Res") << 1;
+    QTest::newRow("idle tip") << QStringLiteral("Img_AutoTip_Res") << 0 << QStringLiteral("Img_AutoTip_Res") << 1;
+    for (int i = 0; i < 6; ++i)
+        QTest::addRow("prompt %d", i) << QStringLiteral("PromptText_Res") << i << QStringLiteral("PromptText_HL_Res")
+                                      << i;
+    for (int i = 0; i < 7; ++i)
+        QTest::addRow("timed prompt %d", i)
+            << QStringLiteral("PromptText_WithBG_Res") << i << QStringLiteral("PromptText_WithBG_HL_Res") << i;
+    for (int i = 0; i < 13; ++i)
+        QTest::addRow("digit %d", i) << QStringLiteral("FSA") << i << QStringLiteral("FSA_HL") << i;
+}
+
+void PictureLibraryTest::twinsDifferOnlyInTheirRedText() {
+    // Swapping the two makes the text blink: everything but the red ink must stay put.
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, twinName);
+    QFETCH(int, twinIndex);
+    const QImage a = library_.get(name, index)->image().convertToFormat(QImage::Format_ARGB32);
+    const QImage b = library_.get(twinName, twinIndex)->image().convertToFormat(QImage::Format_ARGB32);
+    // Ink blended over the same background differs between the twins by a multiple of (red twin - dark twin):
+    // a change mostly in the red channel.
+    int strong = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+            const int dr = qAbs(qRed(pa) - qRed(pb)), dg = qAbs(qGreen(pa) - qGreen(pb)),
+                      db = qAbs(qBlue(pa) - qBlue(pb)), da = qAbs(qAlpha(pa) - qAlpha(pb));
+            QVERIFY2(dr >= dg && dr >= db && da <= 1, qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            strong += dr > 40;
+        }
+    }
+    QVERIFY(strong > 20);
 }
 
 QTEST_GUILESS_MAIN(PictureLibraryTest)

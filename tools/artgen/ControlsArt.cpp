@@ -3,6 +3,7 @@
 #include "Style.h"
 
 #include <QPainterPath>
+#include <cmath>
 
 using namespace art;
 
@@ -93,20 +94,23 @@ void paintTradeTile(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRoundedRect(screen, 8, 8);
     const bool rising = buy; // the arrow shows the side of the order: buying up, selling down
+    const qreal y0 = rising ? 47 : 22, y1 = rising ? 24 : 45;
+    const QPointF points[] = {{27, y0}, {39, y0 + (y1 - y0) * 0.45}, {47, y0 + (y1 - y0) * 0.3}, {62, y1}};
     QPainterPath line;
-    const qreal y0 = rising ? 47 : 22, y1 = rising ? 22 : 47;
-    line.moveTo(27, y0);
-    line.lineTo(39, y0 + (y1 - y0) * 0.45);
-    line.lineTo(47, y0 + (y1 - y0) * 0.3);
-    line.lineTo(62, y1);
+    line.moveTo(points[0]);
+    for (int i = 1; i < 4; ++i)
+        line.lineTo(points[i]);
     p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(line);
+    // The arrowhead continues the last stretch of the line.
+    const QPointF v = points[3] - points[2];
+    const QPointF u = v / std::hypot(v.x(), v.y());
+    const QPointF n(-u.y(), u.x());
     QPainterPath head;
-    const qreal dir = rising ? -1 : 1;
-    head.moveTo(71, y1 + dir * -1);
-    head.lineTo(59, y1 + dir * -5 + dir * 1);
-    head.lineTo(63, y1 + dir * 7);
+    head.moveTo(points[3] + u * 8);
+    head.lineTo(points[3] - u * 2 + n * 6);
+    head.lineTo(points[3] - u * 2 - n * 6);
     head.closeSubpath();
     p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);

@@ -111,14 +111,17 @@ std::shared_ptr<LoadedMovie> LoadedMovie::create(MovieData data, const QString& 
 
 bool LoadedMovie::prepare(const QString& query) {
     qint64 pixelBudget = Limits::TotalPicturePixels;
+    for (const QByteArray& png : data_.pictures) {
+        pictures_.push_back(decodePicture(png, pixelBudget));
+        if (pictures_.back().isNull())
+            return false;
+    }
     drawables_.reserve(data_.layers.size());
     for (const Layer& layer : data_.layers) {
         Drawable d;
         switch (layer.kind) {
         case LayerKind::Picture:
-            d.image = decodePicture(layer.png, pixelBudget);
-            if (d.image.isNull())
-                return false;
+            d.image = &pictures_[std::size_t(layer.picture)];
             d.imageRect = QRectF(-layer.width / 2, -layer.height / 2, layer.width, layer.height);
             break;
         case LayerKind::Text:
@@ -168,8 +171,8 @@ void LoadedMovie::draw(QPainter& painter, const Layer& layer, const Drawable& d,
     painter.rotate(s.rotation);
     painter.scale(s.scaleX, s.scaleY);
     painter.setOpacity(opacity * s.opacity);
-    if (!d.image.isNull()) {
-        painter.drawImage(d.imageRect, d.image);
+    if (d.image) {
+        painter.drawImage(d.imageRect, *d.image);
     } else if (!d.path.isEmpty()) {
         if (d.pen.style() != Qt::NoPen)
             painter.strokePath(d.path, d.pen);

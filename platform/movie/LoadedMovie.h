@@ -28,7 +28,7 @@ public:
 private:
     // What one layer draws, around its origin.
     struct Drawable {
-        QImage image;
+        const QImage* image = nullptr;
         QRectF imageRect;
         QPainterPath path;
         QBrush brush = Qt::NoBrush;
@@ -40,6 +40,7 @@ private:
     void draw(QPainter& painter, const Layer& layer, const Drawable& drawable, int frame) const;
 
     MovieData data_;
+    std::vector<QImage> pictures_;
     std::vector<Drawable> drawables_; // one per layer
 };
 

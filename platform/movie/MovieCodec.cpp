@@ -55,7 +55,7 @@ void writeLayer(ByteWriter& w, const Layer& layer) {
     case LayerKind::Picture:
         w.f32(layer.width);
         w.f32(layer.height);
-        w.block(layer.png);
+        w.u16(layer.picture);
         break;
     case LayerKind::Text: {
         w.u8((layer.fromQuery ? TextFromQuery : 0) | (layer.bold ? TextBold : 0));
@@ -119,12 +119,11 @@ bool readKeys(ByteReader& in, Layer& layer, int animationFrames) {
     return in.ok();
 }
 
-bool readPicture(ByteReader& in, Layer& layer) {
+bool readPicture(ByteReader& in, Layer& layer, int pictures) {
     layer.width = in.f32(Limits::Coordinate);
     layer.height = in.f32(Limits::Coordinate);
-    const std::uint32_t size = in.u32();
-    layer.png = in.bytes(size, Limits::FileBytes).toByteArray();
-    return in.ok() && layer.width > 0 && layer.height > 0;
+    layer.picture = in.u16();
+    return in.ok() && layer.width > 0 && layer.height > 0 && layer.picture < pictures;
 }
 
 bool readText(ByteReader& in, Layer& layer) {
@@ -165,7 +164,8 @@ bool readShape(ByteReader& in, Layer& layer) {
     return in.ok() && layer.strokeWidth >= 0 && layer.width >= 0 && layer.height >= 0 && layer.radius >= 0;
 }
 
-bool readLayer(ByteReader& in, Layer& layer, int animationFrames) {
+bool readLayer(ByteReader& in, Layer& layer, const MovieData& movie) {
+    const int animationFrames = movie.animationFrames;
     const std::uint8_t kind = in.u8();
     layer.firstFrame = in.u16();
     layer.lastFrame = in.u16();
@@ -175,7 +175,7 @@ bool readLayer(ByteReader& in, Layer& layer, int animationFrames) {
     bool ok = false;
     switch (layer.kind) {
     case LayerKind::Picture:
-        ok = readPicture(in, layer);
+        ok = readPicture(in, layer, int(movie.pictures.size()));
         break;
     case LayerKind::Text:
         ok = readText(in, layer);
@@ -202,6 +202,9 @@ QByteArray encodeMovie(const MovieData& movie) {
     w.u32(movie.stageColour);
     w.u16(movie.soundStartFrame);
     w.block(movie.sound);
+    w.u16(static_cast<std::uint32_t>(movie.pictures.size()));
+    for (const QByteArray& png : movie.pictures)
+        w.block(png);
     w.u16(static_cast<std::uint32_t>(movie.layers.size()));
     for (const Layer& layer : movie.layers)
         writeLayer(w, layer);
@@ -228,10 +231,15 @@ std::optional<MovieData> decodeMovie(QByteArrayView bytes) {
     movie.sound = in.bytes(soundSize, Limits::SoundBytes).toByteArray();
     if (!in.ok() || (!movie.sound.isEmpty() && !parseWav(movie.sound)))
         return std::nullopt;
+    const int pictures = boundedCount(in, in.u16(), 0, Limits::Pictures);
+    for (int i = 0; i < pictures && in.ok(); ++i) {
+        const std::uint32_t size = in.u32();
+        movie.pictures.push_back(in.bytes(size, Limits::FileBytes).toByteArray());
+    }
     const int layers = boundedCount(in, in.u16(), 0, Limits::Layers);
     movie.layers.resize(layers);
     for (Layer& layer : movie.layers)
-        if (!in.ok() || !readLayer(in, layer, movie.animationFrames))
+        if (!in.ok() || !readLayer(in, layer, movie))
             return std::nullopt;
     if (!in.ok() || !in.atEnd())
         return std::nullopt;

@@ -37,7 +37,7 @@ struct Layer {
     int lastFrame = 0;
     std::vector<KeyFrame> keys;
 
-    QByteArray png; // Picture: PNG bytes, drawn into width x height stage pixels
+    int picture = 0; // Picture: index into the movie's pictures, drawn into width x height stage pixels
     float width = 0;
     float height = 0;
 
@@ -67,6 +67,7 @@ struct MovieData {
     // Frames the animation runs once played: a one-frame movie can keep animating after its timeline halts.
     int animationFrames = 0;
     QRgb stageColour = 0; // transparent: an opaque player shows what lies beneath
+    std::vector<QByteArray> pictures; // PNG bytes, shared by the layers that show them
     std::vector<Layer> layers;
     QByteArray sound; // WAV, empty when silent
     int soundStartFrame = 0;

@@ -16,6 +16,7 @@ struct Limits {
     static constexpr int FrameRate = 120;
     static constexpr int Frames = 10000;
     static constexpr int Layers = 512;
+    static constexpr int Pictures = 64;
     static constexpr int KeysPerLayer = 1024;
     static constexpr int PointsPerShape = 1024;
     static constexpr int TextBytes = 256;

@@ -29,7 +29,8 @@ MovieData withPicture(const QByteArray& png) {
     MovieData m = testmovies::movingRect(4, 10);
     Layer picture;
     picture.kind = LayerKind::Picture;
-    picture.png = png;
+    picture.picture = 0;
+    m.pictures.push_back(png);
     picture.width = picture.height = 10;
     picture.lastFrame = 3;
     picture.keys = {KeyFrame{}};

@@ -7,7 +7,8 @@
 
 namespace moviegen {
 
-// Steps added per copy, and the reach of a fixed pseudo-random jitter applied to each copy as a whole.
+// Steps added per copy, and the reach of a fixed pseudo-random jitter applied to each copy as a whole: plus or
+// minus the reach, except frames, which are only ever delayed by 0 to frameJitter.
 struct RepeatSpec {
     int count = 1;
     int frameStep = 0;
@@ -16,7 +17,8 @@ struct RepeatSpec {
     float xJitter = 0, yJitter = 0, rotationJitter = 0, scaleJitter = 0;
 };
 
-// `layer` and count - 1 copies of it; copy i is moved by i steps plus its jitter. The jitter comes from `seed`
+// `layer` and count - 1 copies of it; copy i is moved by i steps plus its jitter, and its scale multiplied by
+// 1 + i steps plus its jitter. The jitter comes from `seed`
 // alone, so the same source always packs to the same bytes.
 std::vector<platform::movie::Layer> repeatLayer(const platform::movie::Layer& layer, const RepeatSpec& spec,
                                                 unsigned seed, int lastFrame);

@@ -83,7 +83,8 @@ std::vector<double> render(const Recipe& recipe) {
             const double attack = std::min(1.0, t / 0.002); // 2 ms: no click at the onset
             double v = 0;
             for (const Partial& p : recipe.timbre)
-                v += p.weight * std::sin(2 * std::numbers::pi * n.hz * p.ratio * t);
+                if (n.hz * p.ratio < SampleRate * 0.45) // above that it would fold back as a false tone
+                    v += p.weight * std::sin(2 * std::numbers::pi * n.hz * p.ratio * t);
             samples[i] += n.gain * attack * std::exp(-t * 1000 / n.decayMs) * v;
         }
     }

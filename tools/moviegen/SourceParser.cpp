@@ -21,11 +21,12 @@ using platform::movie::LayerKind;
 using platform::movie::MovieData;
 using platform::movie::ShapeKind;
 
-// Pictures are stored at twice their display size, so they stay sharp when the presentation is scaled up.
+// Pictures are stored at twice their display size by default, so they stay sharp when the presentation is
+// scaled up; large soft pictures (glows) ask for less.
 constexpr double DefaultPictureScale = 2.0;
 
 struct PictureDef {
-    QByteArray png;
+    int index;
     float width;
     float height;
 };
@@ -136,15 +137,19 @@ private:
         const QString name = take();
         const int w = integer();
         const int h = integer();
+        double scale = DefaultPictureScale;
+        if (at_ < tokens_.size() && take() == QLatin1String("scale"))
+            scale = number();
         QByteArray svg;
         for (++lineNo_; lineNo_ < lines_.size() && lines_[lineNo_].trimmed() != QLatin1String("end"); ++lineNo_)
             svg += lines_[lineNo_].toUtf8() + '\n';
         if (lineNo_ == lines_.size())
             fail(QStringLiteral("picture without end"));
-        const QByteArray png = rasterizeSvg(svg, w, h, DefaultPictureScale);
+        const QByteArray png = rasterizeSvg(svg, w, h, scale);
         if (png.isEmpty())
             fail(QStringLiteral("the SVG of picture ") + name + QStringLiteral(" does not parse"));
-        pictures_.insert(name, {png, float(w), float(h)});
+        pictures_.insert(name, {int(movie_.pictures.size()), float(w), float(h)});
+        movie_.pictures.push_back(png);
     }
 
     void layerDirective() {
@@ -156,7 +161,7 @@ private:
             if (!pictures_.contains(name))
                 fail(QStringLiteral("unknown picture ") + name);
             layer.kind = LayerKind::Picture;
-            layer.png = pictures_[name].png;
+            layer.picture = pictures_[name].index;
             layer.width = pictures_[name].width;
             layer.height = pictures_[name].height;
         } else if (kind == QLatin1String("text")) {
@@ -296,8 +301,14 @@ private:
         if (current_->keys.empty())
             current_->keys.push_back(KeyFrame{});
         const auto seed = unsigned(movie_.layers.size());
-        for (Layer& copy : repeatLayer(*current_, repeat_, seed, movie_.animationFrames - 1))
+        for (Layer& copy : repeatLayer(*current_, repeat_, seed, movie_.animationFrames - 1)) {
+            for (const KeyFrame& k : copy.keys)
+                if (k.frame < 0 || k.frame >= movie_.animationFrames)
+                    fail(QStringLiteral("the layer before this line has a key frame at %1, outside 0 to %2")
+                             .arg(k.frame)
+                             .arg(movie_.animationFrames - 1));
             movie_.layers.push_back(std::move(copy));
+        }
         current_.reset();
     }
 

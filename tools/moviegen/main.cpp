@@ -1,5 +1,7 @@
 // kivora_moviegen OUTDIR SOURCE...: packs each movie source NAME.movie into OUTDIR/NAME.swf.
+// kivora_moviegen --preview ...: renders frames of a packed movie to PNG files (see Preview.h).
 #include "platform/movie/MovieCodec.h"
+#include "tools/moviegen/Preview.h"
 #include "tools/moviegen/SourceParser.h"
 
 #include <QFile>
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--preview"))
+        return moviegen::preview(args.mid(2));
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: kivora_moviegen OUTDIR SOURCE...\n");
         return 2;

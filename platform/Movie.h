@@ -20,8 +20,8 @@ public:
     virtual int animationFrames() const { return frameCount(); }
     virtual double frameRate() const = 0;
     virtual QSize stageSize() const = 0;
-    // Draws animation frame `frame` fitted into `target` with its aspect kept ("show all"). An opaque player fills `target` with
-    // the stage colour first; a transparent one draws only the movie's shapes.
+    // Draws animation frame `frame` fitted into `target` with its aspect kept ("show all"). An opaque player fills
+    // `target` with the stage colour first; a transparent one draws only the movie's shapes.
     virtual void render(QPainter& painter, int frame, const QRectF& target, bool opaque) const = 0;
     // The sound track (WAV) and the frame it starts on; empty when the movie is silent.
     virtual const QByteArray& sound() const = 0;

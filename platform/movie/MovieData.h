@@ -50,10 +50,10 @@ struct Layer {
     QRgb outline = 0; // transparent: no outline
 
     ShapeKind shape = ShapeKind::Rect;
-    float radius = 0;        // RoundedRect
-    QRgb fill = 0;           // top colour of the fill
-    QRgb fill2 = 0;          // bottom colour; equal to fill for a plain fill
-    QRgb stroke = 0;         // transparent: no outline
+    float radius = 0; // RoundedRect
+    QRgb fill = 0;    // top colour of the fill
+    QRgb fill2 = 0;   // bottom colour; equal to fill for a plain fill
+    QRgb stroke = 0;  // transparent: no outline
     float strokeWidth = 0;
     std::vector<QPointF> points; // Line (two points) and Polygon
 
@@ -66,7 +66,7 @@ struct MovieData {
     int frameCount = 0; // frames of the timeline, as a player reports them
     // Frames the animation runs once played: a one-frame movie can keep animating after its timeline halts.
     int animationFrames = 0;
-    QRgb stageColour = 0; // transparent: an opaque player shows what lies beneath
+    QRgb stageColour = 0;             // transparent: an opaque player shows what lies beneath
     std::vector<QByteArray> pictures; // PNG bytes, shared by the layers that show them
     std::vector<Layer> layers;
     QByteArray sound; // WAV, empty when silent

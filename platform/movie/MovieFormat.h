@@ -22,7 +22,6 @@ struct Limits {
     static constexpr int TextBytes = 256;
     static constexpr int QueryChars = 64;
     static constexpr int PictureSide = 2048;
-    static constexpr int PicturePixels = 2048 * 2048;
     static constexpr int TotalPicturePixels = 16 * 1024 * 1024;
     static constexpr int SoundBytes = 4 * 1024 * 1024;
     static constexpr float Coordinate = 100000.0f;

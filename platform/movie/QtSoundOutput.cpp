@@ -14,8 +14,7 @@ namespace {
 constexpr int MaxStreams = 8;
 } // namespace
 
-QtSoundOutput::QtSoundOutput() : device_(QMediaDevices::defaultAudioOutput()) {
-}
+QtSoundOutput::QtSoundOutput() : device_(QMediaDevices::defaultAudioOutput()) {}
 
 QtSoundOutput::~QtSoundOutput() {
     // The streams go with streams_; their last state changes must not reach this object any more.

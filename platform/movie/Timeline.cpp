@@ -20,8 +20,8 @@ double eased(Ease ease, double t) {
 }
 
 KeyFrame stateAt(const std::vector<KeyFrame>& keys, int frame) {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), frame,
-                                       [](int f, const KeyFrame& k) { return f < k.frame; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const KeyFrame& k) { return f < k.frame; });
     if (next == keys.begin())
         return keys.front();
     if (next == keys.end())

@@ -108,10 +108,21 @@ private Q_SLOTS:
         longText.layers[0].kind = LayerKind::Text;
         longText.layers[0].text = QString(Limits::TextBytes + 1, QLatin1Char('x'));
         QTest::newRow("text too long") << encodeMovie(longText);
+        MovieData badIndex = withPicture(pngOfSize(4, 4));
+        badIndex.layers.back().picture = 1;
+        QTest::newRow("picture index outside the table") << encodeMovie(badIndex);
+        MovieData manyPictures = withPicture(pngOfSize(1, 1));
+        manyPictures.pictures.resize(Limits::Pictures + 1, manyPictures.pictures[0]);
+        QTest::newRow("too many pictures") << encodeMovie(manyPictures);
+        MovieData tooManyPixels = withPicture(pngOfSize(Limits::PictureSide, Limits::PictureSide));
+        tooManyPixels.pictures.resize(Limits::TotalPicturePixels / (Limits::PictureSide * Limits::PictureSide) + 1,
+                                      tooManyPixels.pictures[0]);
+        QTest::newRow("pictures beyond the total pixel bound") << encodeMovie(tooManyPixels);
         QTest::newRow("picture not a PNG") << encodeMovie(withPicture("not a png"));
         QTest::newRow("picture declared huge")
             << encodeMovie(withPicture(withDeclaredSize(pngOfSize(4, 4), 60000, 60000)));
-        QTest::newRow("picture beyond the side bound") << encodeMovie(withPicture(pngOfSize(Limits::PictureSide + 1, 1)));
+        QTest::newRow("picture beyond the side bound")
+            << encodeMovie(withPicture(pngOfSize(Limits::PictureSide + 1, 1)));
     }
     void refusedFilesGiveZeroFrames() {
         QFETCH(QByteArray, bytes);
@@ -167,8 +178,8 @@ private Q_SLOTS:
         QFETCH(bool, opaque);
         QFETCH(QRgb, letterbox);
         // A 100 x 50 stage in a 200 x 200 target: scaled by 2 and centred, rows 50 to 149.
-        const MoviePtr movie = loadMovie(folder.write(QStringLiteral("fit.swf"),
-                                                      encodeMovie(testmovies::movingRect(2, 10))));
+        const MoviePtr movie =
+            loadMovie(folder.write(QStringLiteral("fit.swf"), encodeMovie(testmovies::movingRect(2, 10))));
         QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

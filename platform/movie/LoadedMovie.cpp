@@ -41,13 +41,15 @@ QBrush fillBrush(QRgb top, QRgb bottom, const QRectF& box) {
     return gradient;
 }
 
-QPen outlinePen(QRgb colour, qreal width) {
-    if (qAlpha(colour) == 0 || width <= 0)
-        return Qt::NoPen;
-    QPen pen(QColor::fromRgba(colour), width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
+// The area a round-joined outline of `width` covers along `path`; empty for no outline.
+QPainterPath outlineOf(const QPainterPath& path, QRgb colour, qreal width) {
+    if (qAlpha(colour) == 0 || width <= 0 || path.isEmpty())
+        return {};
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    return stroker.createStroke(path);
 }
 
 // Chinese from WenQuanYi Micro Hei, Latin from DejaVu Sans: the faces Debian installs for us.
@@ -112,33 +114,63 @@ std::shared_ptr<LoadedMovie> LoadedMovie::create(MovieData data, const QString& 
 bool LoadedMovie::prepare(const QString& query) {
     qint64 pixelBudget = Limits::TotalPicturePixels;
     for (const QByteArray& png : data_.pictures) {
-        pictures_.push_back(decodePicture(png, pixelBudget));
+        pictures_.emplace_back(decodePicture(png, pixelBudget));
         if (pictures_.back().isNull())
             return false;
     }
+    texts_.reserve(data_.layers.size());
     drawables_.reserve(data_.layers.size());
     for (const Layer& layer : data_.layers) {
         Drawable d;
         switch (layer.kind) {
         case LayerKind::Picture:
-            d.image = &pictures_[std::size_t(layer.picture)];
-            d.imageRect = QRectF(-layer.width / 2, -layer.height / 2, layer.width, layer.height);
+            d.sprite = &pictures_[std::size_t(layer.picture)];
+            d.spriteRect = QRectF(-layer.width / 2, -layer.height / 2, layer.width, layer.height);
             break;
         case LayerKind::Text:
-            d.path = textPath(layer, layer.fromQuery ? query : layer.text);
-            d.brush = QColor::fromRgba(layer.colour);
-            // The outline is drawn under the fill, so only its outer half shows: twice the visible width.
-            d.pen = outlinePen(layer.outline, layer.pixelSize * 0.16);
+            if (!prepareText(layer, layer.fromQuery ? query : layer.text, d, pixelBudget))
+                return false;
             break;
         case LayerKind::Shape:
             d.path = shapePath(layer);
             if (layer.shape != ShapeKind::Line)
                 d.brush = fillBrush(layer.fill, layer.fill2, d.path.boundingRect());
-            d.pen = outlinePen(layer.stroke, layer.strokeWidth);
+            d.outline = outlineOf(d.path, layer.stroke, layer.strokeWidth);
+            d.outlineBrush = QColor::fromRgba(layer.stroke);
             break;
         }
         drawables_.push_back(std::move(d));
     }
+    return true;
+}
+
+// Renders the text, outline under fill, at twice its size; a huge text gets a coarser raster, and the rasters
+// share the pictures' pixel budget so that no file can demand unbounded memory.
+bool LoadedMovie::prepareText(const Layer& layer, const QString& text, Drawable& d, qint64& pixelBudget) {
+    const QPainterPath path = textPath(layer, text);
+    if (path.isEmpty())
+        return true;
+    // The outline lies under the fill, so only its outer half shows: twice the visible width.
+    const QPainterPath outline = outlineOf(path, layer.outline, layer.pixelSize * 0.16);
+    const QRectF bounds = path.boundingRect().united(outline.boundingRect()).adjusted(-1, -1, 1, 1);
+    const qreal scale = std::min(2.0, Limits::PictureSide / std::max(bounds.width(), bounds.height()));
+    const QSize size(int(std::ceil(bounds.width() * scale)), int(std::ceil(bounds.height() * scale)));
+    pixelBudget -= qint64(size.width()) * size.height();
+    if (pixelBudget < 0)
+        return false;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.translate(-bounds.topLeft());
+    if (!outline.isEmpty())
+        painter.fillPath(outline, QColor::fromRgba(layer.outline));
+    painter.fillPath(path, QColor::fromRgba(layer.colour));
+    painter.end();
+    texts_.emplace_back(std::move(image));
+    d.sprite = &texts_.back();
+    d.spriteRect = QRectF(bounds.topLeft(), QSizeF(size) / scale);
     return true;
 }
 
@@ -171,12 +203,12 @@ void LoadedMovie::draw(QPainter& painter, const Layer& layer, const Drawable& d,
     painter.rotate(s.rotation);
     painter.scale(s.scaleX, s.scaleY);
     painter.setOpacity(opacity * s.opacity);
-    if (d.image) {
-        painter.drawImage(d.imageRect, *d.image);
-    } else if (!d.path.isEmpty()) {
-        if (d.pen.style() != Qt::NoPen)
-            painter.strokePath(d.path, d.pen);
-        if (d.brush.style() != Qt::NoBrush)
+    if (d.sprite) {
+        d.sprite->draw(painter, d.spriteRect);
+    } else {
+        if (!d.outline.isEmpty())
+            painter.fillPath(d.outline, d.outlineBrush);
+        if (d.brush.style() != Qt::NoBrush && !d.path.isEmpty())
             painter.fillPath(d.path, d.brush);
     }
     painter.setOpacity(opacity);

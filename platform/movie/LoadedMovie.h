@@ -3,11 +3,11 @@
 
 #include "platform/Movie.h"
 #include "platform/movie/MovieData.h"
+#include "platform/movie/Sprite.h"
 
 #include <QBrush>
 #include <QImage>
 #include <QPainterPath>
-#include <QPen>
 
 namespace platform::movie {
 
@@ -26,21 +26,25 @@ public:
     int soundStartFrame() const override { return data_.soundStartFrame; }
 
 private:
-    // What one layer draws, around its origin.
+    // What one layer draws, around its origin: a raster (pictures, and texts rendered once at load, since
+    // filling glyph outlines on every frame costs more than all the rest), or a shape filled over its outline.
     struct Drawable {
-        const QImage* image = nullptr;
-        QRectF imageRect;
+        const Sprite* sprite = nullptr;
+        QRectF spriteRect;
         QPainterPath path;
         QBrush brush = Qt::NoBrush;
-        QPen pen = Qt::NoPen;
+        QPainterPath outline;
+        QBrush outlineBrush = Qt::NoBrush;
     };
 
     explicit LoadedMovie(MovieData data) : data_(std::move(data)) {}
     bool prepare(const QString& query);
+    bool prepareText(const Layer& layer, const QString& text, Drawable& d, qint64& pixelBudget);
     void draw(QPainter& painter, const Layer& layer, const Drawable& drawable, int frame) const;
 
     MovieData data_;
-    std::vector<QImage> pictures_;
+    std::vector<Sprite> pictures_;
+    std::vector<Sprite> texts_;       // reserved for every layer, so pointers into it stay valid
     std::vector<Drawable> drawables_; // one per layer
 };
 

@@ -168,6 +168,37 @@ private Q_SLOTS:
         QCOMPARE(inkPixels(image) > 20, ink);
     }
 
+    void picturesLandWhereTheirKeysPutThem_data() {
+        QTest::addColumn<int>("targetWidth");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<bool>("cornerCovered");
+        QTest::newRow("stage size: copied unscaled") << 100 << 0.0 << true;
+        QTest::newRow("twice the stage: scaled up") << 200 << 0.0 << true;
+        QTest::newRow("half the stage: from the half-size raster") << 50 << 0.0 << true;
+        QTest::newRow("turned 45 degrees: a diamond leaves the corner") << 100 << 45.0 << false;
+    }
+    void picturesLandWhereTheirKeysPutThem() {
+        QFETCH(int, targetWidth);
+        QFETCH(double, rotation);
+        QFETCH(bool, cornerCovered);
+        // A 40 x 40 red picture (stored at 80 x 80, as the packer stores them) centred at stage 30, 25.
+        MovieData data = withPicture(pngOfSize(80, 80));
+        data.layers.erase(data.layers.begin());
+        data.layers[0].width = data.layers[0].height = 40;
+        data.layers[0].keys = {KeyFrame{.x = 30, .y = 25, .rotation = float(rotation)}};
+        const MoviePtr movie = loadMovie(folder.write(QStringLiteral("pic.swf"), encodeMovie(data)));
+        QImage image(targetWidth, targetWidth / 2, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        movie->render(painter, 0, image.rect(), false);
+        painter.end();
+        const double k = targetWidth / 100.0;
+        QCOMPARE(image.pixel(int(30 * k), int(25 * k)), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(int(12 * k), int(25 * k)), qRgb(255, 0, 0));
+        QCOMPARE(qAlpha(image.pixel(int(13 * k), int(8 * k))) == 255, cornerCovered);
+        QCOMPARE(qAlpha(image.pixel(int(70 * k), int(25 * k))), 0);
+    }
+
     void renderFitsTheStageShowingAll_data() {
         QTest::addColumn<bool>("opaque");
         QTest::addColumn<QRgb>("letterbox");

@@ -5,8 +5,9 @@
 
 namespace moviegen {
 
-// Arguments: MOVIE.swf[?num=TEXT] OUTPREFIX WIDTH HEIGHT FRAME... Writes OUTPREFIX-FRAME.png for each frame,
-// drawn over a light checkerboard so that transparent stages show. Returns the exit code.
-int preview(const QStringList& args);
+// Arguments: [--over PICTURE] MOVIE.swf[?num=TEXT] OUTPREFIX WIDTH HEIGHT FRAME... Writes OUTPREFIX-FRAME.png
+// for each frame, drawn in a transparent player over PICTURE (stretched to the size) or, without it, in an
+// opaque player over a light checkerboard that shows through transparent stages. Returns the exit code.
+int preview(QStringList args);
 
 } // namespace moviegen

@@ -1,6 +1,8 @@
 // The Qt application.
 #include "platform/QtSession.h"
 
+#include "platform/movie/QtSoundOutput.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
@@ -42,7 +44,7 @@ QString QtSession::applicationFolder() const {
 }
 
 std::unique_ptr<SoundOutput> QtSession::makeSound() const {
-    return std::make_unique<NullSound>();
+    return std::make_unique<QtSoundOutput>();
 }
 
 int QtSession::exec() {

@@ -1,4 +1,9 @@
 # The trading screen FrmMain's sources in game/, part of the program library.
 target_sources(kivora_program PRIVATE
     FrmMain.cpp
+    FrmMainLayout.cpp
+    FrmMainLifecycle.cpp
+    GameStandIn.cpp
+    MarginTopUp.cpp
+    ScreenButtons.cpp
 )

@@ -2,6 +2,7 @@
 #include "game/FrmMain.h"
 
 #include "assets/pictures/PictureLibrary.h"
+#include "platform/Runtime.h"
 #include "shell/Program.h"
 
 #include <memory>
@@ -61,7 +62,7 @@ FrmMain::FrmMain(Program& program)
       KIVORA_CONTROL(Swf_AddBail), Timer_PaintLine(*this, 1000), Timer_RiskCount(*this, 3500),
       Timer_button_status(*this, 25), Timer_ScrollText(*this, 25), Timer_Tip(*this, 200),
       Timer_PromptText_WithBG(*this, 100), Timer_glittery_button(*this, 130), Timer_wink(*this, 100),
-      program_(program) {
+      view(*this), context{state, view, program.runtime().random}, program_(program) {
     setBackColor(Qt::white);
     setPicture(screenPicture(QStringLiteral("FrmMain_Background")));
     cursorNormal_ = cursorPicture(pictures(), QStringLiteral("Img_cursor"));

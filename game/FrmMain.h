@@ -1,6 +1,8 @@
 // The trading screen: its controls, its state and its event handlers (the handlers live in game/ and mainscreen/).
 #pragma once
 
+#include "game/FrmMainView.h"
+#include "game/GameContext.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/FormTimer.h"
@@ -111,23 +113,10 @@ public:
     platform::FormTimer Timer_glittery_button;
     platform::FormTimer Timer_wink;
 
-    // ---- Game state and account (stand-in until the game rules join the screen).
-    bool GameRunning = false;
-    Long FuturesPrice = 5000;
-    Long PrevFuturesPrice = 5000;
-    Long BailPerPoint = 45;
-    Long FundUsable = 0;
-    Long Bail = 0;
-    Long FloatProfitLoss = 0;
-    Long CustomerRights = 0;
-    double RiskRate = 0;
-    Integer BuysHolds = 0;
-    Integer SellsHolds = 0;
-    Integer ElapsedSeconds = 0;
-    Long AvailableFunds = 0;
-    bool HasClosedLong = false;
-    bool HasClosedShort = false;
-    QString PressedButton;
+    // ---- The game and the account, and the screen as the game rules see it.
+    game::GameState state;
+    FrmMainView view;
+    game::GameContext context;
 
     // ---- Help and rank panel.
     int HelpRankMode = 0;
@@ -167,10 +156,7 @@ public:
     bool GlitterPhase = false;
     Integer PromptStateSeen = 0;
 
-    // ---- Margin top-up.
-    Long AddBailClicks = 0;
-    Long AddBailCount = 0;
-    bool AddBailPlaying = false;
+    // ---- Margin top-up (the counts and the playing flag are in the game state).
     Integer AddBailTotalFrames = 0;
     Integer AddBailFrame = 0;
     QString AddBailMoviePath;
@@ -184,32 +170,17 @@ public:
     // The 25 ms animation tick; every statement is guarded on its own.
     void AnimationTick();
 
-    // ---- Game rules used by the screen (stand-in).
-    void ResetAccount();
-    void StartGame();
-    void StopGame();
-    void GameClockTick();
-    void SetButtonsForPhase(int phase);
-    void ShowLeaveTime(int seconds);
-    void MarkToMarket();
-    void RiskCheck();
+    // ---- The help and rank panel and the end of a game.
     void SwitchHelpRank(int mode);
     void ShowRanks();
     bool LoadRanks(const QString& path);
     void SetDefaultRanks();
-    bool OpenLong();
-    bool OpenShort();
-    bool CloseLong();
-    bool CloseShort();
+    void ShowGameResult();
 
     // ---- Click handlers (public so that the hand can run the start button's).
     void Img_button_start_Click();
     void Img_button_stop_Click();
     void Img_button_exit_Click();
-    void Img_button_buy_add_Click();
-    void Img_button_sale_sub_Click();
-    void Img_button_sale_add_Click();
-    void Img_button_buy_sub_Click();
     void button_WinClose_Click();
     void button_WinMin_Click();
     void Img_button_AddBail_Click();
@@ -249,19 +220,18 @@ private:
     // The press protocol of the picture buttons and of the form itself.
     void pressButton(const platform::MouseEvent& event, const QString& heldName);
     void releaseButton(const platform::MouseEvent& event, const QString& heldName);
-    bool armed(const QString& releasedName) const { return PressedButton == releasedName; }
+    bool armed(const QString& releasedName) const { return state.PressedButton == releasedName; }
     void pressCursorOnly(const platform::MouseEvent& event);
     void releaseCursorOnly(const platform::MouseEvent& event);
     int grayButtonAt(double x, double y) const;
     const platform::Image& tradeButton(int slot) const;
 
+public:
+    // Plays a sound movie once from its start.
     void playOnce(platform::MoviePlayer& player, const QString& path);
-    void waitUntilTipHidden();
 
-    // Orders (stand-in until the game rules join the screen).
-    void tradeClick(const QString& releasedName, bool (FrmMain::*order)(), bool* closedFlag);
-    bool openLot(bool isLong);
-    bool closeLots(int longLots, int shortLots);
+private:
+    void waitUntilTipHidden();
 
     // The tick's steps.
     void tickTradeButtons();

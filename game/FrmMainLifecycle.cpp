@@ -1,5 +1,6 @@
 // The trading screen's Load, Resize and Unload, and the way out to the farewell screen.
 #include "game/FrmMain.h"
+#include "game/GameClock.h"
 #include "game/WindowsColour.h"
 #include "screens/FrmBye.h"
 #include "shell/ModFileAttrib.h"
@@ -44,12 +45,12 @@ void FrmMain::onLoad() {
     Img_ScrollText.setLeft(Pic_ScrollText.scaleWidth());
     Timer_ScrollText.setEnabled(true);
     Lbl_Futures_Price.setCaption(QStringLiteral("5000"));
-    ShowLeaveTime(180);
-    ResetAccount();
+    game::ShowLeaveTime(view, game::GameSeconds);
+    game::ResetAccount(context);
     for (platform::Label* label :
          {&Lbl_Buys_Holds, &Lbl_Sells_Holds, &Lbl_Fund_Usable, &Lbl_Customer_Rights, &Lbl_Float_Profit_Loss, &Lbl_Bail})
         label->setForeColor(QColor(windowsColour(0x156411)));
-    SetButtonsForPhase(0);
+    game::SetButtonsForPhase(view, game::IdlePhase);
     Timer_button_status.setEnabled(true);
     PromptWithBGDone = true;
     Timer_PromptText_WithBG.setEnabled(true);

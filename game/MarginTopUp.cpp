@@ -1,6 +1,9 @@
 // The margin top-up: 300,000 yuan once per game, credited while the full-screen top-up movie plays.
 #include "assets/pictures/PictureLibrary.h"
 #include "game/FrmMain.h"
+#include "game/GameConstants.h"
+#include "game/MarkToMarket.h"
+#include "game/RiskCheck.h"
 #include "game/WindowsColour.h"
 #include "platform/Scheduler.h"
 #include "shell/ModRunMain.h"
@@ -8,7 +11,6 @@
 
 namespace {
 
-constexpr FrmMain::Long TopUpAmount = 300000;
 // How long the wait accepts a movie frame that does not advance. The movie runs at 20 frames a second, so a
 // second without a new frame means the player has stalled (or the file is not the movie it should be).
 constexpr std::int64_t TopUpStallMs = 1000;
@@ -18,18 +20,18 @@ constexpr std::int64_t TopUpStallMs = 1000;
 void FrmMain::Img_button_AddBail_Click() {
     if (!armed(QStringLiteral("FrmMain_Img_button_AddBail1")))
         return;
-    if (AddBailClicks > 0) {
+    if (state.AddBailClicks > 0) {
         playOnce(Swf_Click_Sound2, ClickSound2Path);
         // One top-up allowed per game, and how many were asked for.
         lbl_AddBailMaxAmount.setPicture(pictures().get(QStringLiteral("FSA"), 1));
-        lbl_AddBail_Button_ClickTime.setPicture(pictures().get(QStringLiteral("FSA"), AddBailClicks));
+        lbl_AddBail_Button_ClickTime.setPicture(pictures().get(QStringLiteral("FSA"), state.AddBailClicks));
         ShowPromptWithBG(5, DigitImages::Show);
         return;
     }
-    if (AddBailPlaying)
+    if (state.AddBailPlaying)
         return;
     playOnce(Swf_Click_Sound1, ClickSound1Path);
-    AddBailClicks += 1;
+    state.AddBailClicks += 1;
     Timer_glittery_button.setEnabled(false);
     Img_button_AddBail.setPicture(addBailGray_);
 
@@ -50,14 +52,14 @@ void FrmMain::Img_button_AddBail_Click() {
     Swf_AddBail.gotoFrame(0);
     Swf_AddBail.play();
     AddBailFrame = 0;
-    AddBailPlaying = true;
+    state.AddBailPlaying = true;
 
     waitForTopUpMovie();
     for (platform::Label* label : {&Lbl_Fund_Usable, &Lbl_Customer_Rights})
         label->setForeColor(QColor(windowsColour(0x156411)));
     ShowPromptWithBG(4, DigitImages::Hide);
-    MarkToMarket();
-    RiskCheck();
+    game::MarkToMarket(context);
+    game::RiskCheck(context);
 }
 
 // Lets every other event run until the movie is eight frames from its end (the tick copies its frame into
@@ -69,7 +71,7 @@ void FrmMain::waitForTopUpMovie() {
     Integer seenFrame = AddBailFrame;
     std::int64_t seenAt = scheduler().nowMs();
     ++waitDepth_;
-    while (AddBailFrame >= 0 && AddBailFrame < AddBailTotalFrames - 8 && GameRunning) {
+    while (AddBailFrame >= 0 && AddBailFrame < AddBailTotalFrames - 8 && state.GameRunning) {
         if (scheduler().nowMs() - seenAt > TopUpStallMs || !scheduler().doEvents()) {
             stalled = true;
             break;
@@ -90,16 +92,16 @@ void FrmMain::waitForTopUpMovie() {
     --waitDepth_;
     // An accepted top-up is paid even when the movie is too short or stalls; a game that ended meanwhile has
     // already been settled and reset, so nothing is added to the next one.
-    if (!credited && GameRunning)
+    if (!credited && state.GameRunning)
         creditTopUp();
-    if (stalled && AddBailPlaying)
+    if (stalled && state.AddBailPlaying)
         endTopUpMovie();
 }
 
 void FrmMain::creditTopUp() {
-    AddBailCount += 1;
-    FundUsable += TopUpAmount;
-    Lbl_Fund_Usable.setCaption(QString::number(FundUsable));
-    CustomerRights += TopUpAmount;
-    Lbl_Customer_Rights.setCaption(QString::number(CustomerRights));
+    state.AddBailCount += 1;
+    state.FundUsable += game::TopUpAmount;
+    Lbl_Fund_Usable.setCaption(QString::number(state.FundUsable));
+    state.CustomerRights += game::TopUpAmount;
+    Lbl_Customer_Rights.setCaption(QString::number(state.CustomerRights));
 }

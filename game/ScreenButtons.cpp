@@ -1,5 +1,6 @@
 // The trading screen's start, stop, exit, close and minimise buttons.
 #include "game/FrmMain.h"
+#include "game/GameClock.h"
 #include "platform/Scheduler.h"
 
 void FrmMain::playOnce(platform::MoviePlayer& player, const QString& path) {
@@ -22,7 +23,7 @@ void FrmMain::Img_button_start_Click() {
     waitUntilTipHidden();
     startPending_ = false;
     Share_List.setVisible(true);
-    StartGame();
+    game::StartGame(context);
 }
 
 // The tip timer hides the tip on its next tick; the wait lets every other event run meanwhile. It gives up when
@@ -38,7 +39,7 @@ void FrmMain::Img_button_stop_Click() {
     if (!armed(QStringLiteral("FrmMain_Img_button_stop1")))
         return;
     playOnce(Swf_Click_Sound1, ClickSound1Path);
-    StopGame();
+    game::StopGame(context);
 }
 
 void FrmMain::Img_button_exit_Click() {
@@ -51,7 +52,7 @@ void FrmMain::Img_button_exit_Click() {
 void FrmMain::button_WinClose_Click() {
     if (!armed(QStringLiteral("FrmMain_button_WinClose1")))
         return;
-    if (GameRunning)
+    if (state.GameRunning)
         ShowPromptWithBG(6, DigitImages::Keep);
     else
         ExitToFarewell();
@@ -66,7 +67,7 @@ void FrmMain::button_WinMin_Click() {
 void FrmMain::Img_hand_Click() {
     if (!armed(QStringLiteral("FrmMain_Img_hand1")))
         return;
-    PressedButton = QStringLiteral("FrmMain_Img_button_start1");
+    state.PressedButton = QStringLiteral("FrmMain_Img_button_start1");
     Img_button_start_Click();
 }
 

@@ -3,7 +3,8 @@ target_sources(kivora_program PRIVATE
     FrmMain.cpp
     FrmMainLayout.cpp
     FrmMainLifecycle.cpp
-    GameStandIn.cpp
+    FrmMainView.cpp
     MarginTopUp.cpp
+    RankPanelStandIn.cpp
     ScreenButtons.cpp
 )

@@ -22,14 +22,14 @@ void FrmMain::AnimationTick() {
 }
 
 void FrmMain::tickTradeButtons() {
-    if (guardedTest([this] { return GameRunning; })) {
+    if (guardedTest([this] { return state.GameRunning; })) {
         // The margin of one lot; equal funds suffice.
-        const std::int64_t margin = std::int64_t{FuturesPrice} * BailPerPoint;
-        const bool canOpen = AvailableFunds >= margin;
+        const std::int64_t margin = std::int64_t{state.FuturesPrice} * state.BailPerPoint;
+        const bool canOpen = state.AvailableFunds >= margin;
         guarded([&] { Img_button_buy_add.setEnabled(canOpen); });
         guarded([&] { Img_button_sale_add.setEnabled(canOpen); });
-        guarded([&] { Img_button_sale_sub.setEnabled(BuysHolds >= 1); });
-        guarded([&] { Img_button_buy_sub.setEnabled(SellsHolds >= 1); });
+        guarded([&] { Img_button_sale_sub.setEnabled(state.BuysHolds >= 1); });
+        guarded([&] { Img_button_buy_sub.setEnabled(state.SellsHolds >= 1); });
         return;
     }
     guarded([this] { Timer_glittery_button.setEnabled(false); });
@@ -63,7 +63,7 @@ void FrmMain::tickButtonPositions() {
         QStringLiteral("FrmMain_Img_button_buy_sub"),  QStringLiteral("FrmMain_Img_button_AddBail"),
     };
     for (int i = 0; i < 8; ++i) {
-        if (PressedButton != heldNames[i])
+        if (state.PressedButton != heldNames[i])
             continue;
         // The used-up top-up button does not go down.
         place(i, i < 7 || !guardedTest([this] { return Img_button_AddBail.picture() == addBailGray_; }));
@@ -81,7 +81,7 @@ void FrmMain::tickButtonPictures() {
 }
 
 void FrmMain::tickTopUpMovie() {
-    if (!AddBailPlaying)
+    if (!state.AddBailPlaying)
         return;
     guarded([this] { AddBailFrame = static_cast<Integer>(Swf_AddBail.currentFrame()); });
     if (guardedTest([this] { return Swf_AddBail.currentFrame() < AddBailTotalFrames - 1; })) {
@@ -95,7 +95,7 @@ void FrmMain::tickTopUpMovie() {
 void FrmMain::endTopUpMovie() {
     guarded([this] { Swf_AddBail.setVisible(false); });
     guarded([this] { Swf_AddBail_Little.setVisible(false); });
-    AddBailPlaying = false;
+    state.AddBailPlaying = false;
     guarded([this] { Swf_AddBail.stop(); });
     guarded([this] { Swf_AddBail_Little.stop(); });
     guarded([this] { ModFileAttrib::DeleteMediaFile(AddBailLittleMoviePath); });
@@ -104,9 +104,9 @@ void FrmMain::endTopUpMovie() {
 
 // The idle tip fires on the 401st tick without a game, about ten seconds, for as long as it is armed.
 void FrmMain::tickIdleTip() {
-    if (GameRunning)
+    if (state.GameRunning)
         AutoTipIdleTicks = 0;
-    if (!AutoTipArmed || GameRunning)
+    if (!AutoTipArmed || state.GameRunning)
         return;
     if (++AutoTipIdleTicks <= 400)
         return;

@@ -1,5 +1,6 @@
 // The press protocol of the trading screen's picture buttons, the cursor-only controls and the ignored keys.
 #include "game/FrmMain.h"
+#include "game/TradeButtons.h"
 
 using platform::MouseEvent;
 
@@ -7,28 +8,30 @@ void FrmMain::wirePressProtocol() {
     struct Button {
         platform::Image& control;
         const char* heldName;
-        void (FrmMain::*click)();
+        std::function<void()> click;
     };
+    const auto member = [this](void (FrmMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    const auto trade = [this](void (*handler)(game::GameContext&)) { return [this, handler] { handler(context); }; };
     const Button buttons[] = {
-        {Img_button_start, "FrmMain_Img_button_start", &FrmMain::Img_button_start_Click},
-        {Img_button_stop, "FrmMain_Img_button_stop", &FrmMain::Img_button_stop_Click},
+        {Img_button_start, "FrmMain_Img_button_start", member(&FrmMain::Img_button_start_Click)},
+        {Img_button_stop, "FrmMain_Img_button_stop", member(&FrmMain::Img_button_stop_Click)},
         // The exit button's names are spelled with a capital E, unlike its control.
-        {Img_button_exit, "FrmMain_Img_button_Exit", &FrmMain::Img_button_exit_Click},
-        {Img_button_buy_add, "FrmMain_Img_button_buy_add", &FrmMain::Img_button_buy_add_Click},
-        {Img_button_sale_sub, "FrmMain_Img_button_sale_sub", &FrmMain::Img_button_sale_sub_Click},
-        {Img_button_sale_add, "FrmMain_Img_button_sale_add", &FrmMain::Img_button_sale_add_Click},
-        {Img_button_buy_sub, "FrmMain_Img_button_buy_sub", &FrmMain::Img_button_buy_sub_Click},
-        {Img_button_AddBail, "FrmMain_Img_button_AddBail", &FrmMain::Img_button_AddBail_Click},
-        {button_WinClose, "FrmMain_button_WinClose", &FrmMain::button_WinClose_Click},
-        {button_WinMin, "FrmMain_button_WinMin", &FrmMain::button_WinMin_Click},
-        {Img_hand, "FrmMain_Img_hand", &FrmMain::Img_hand_Click},
-        {Img_Button_CloseTip, "FrmMain_Img_Button_CloseTip", &FrmMain::Img_Button_CloseTip_Click},
+        {Img_button_exit, "FrmMain_Img_button_Exit", member(&FrmMain::Img_button_exit_Click)},
+        {Img_button_buy_add, "FrmMain_Img_button_buy_add", trade(&game::Img_button_buy_add_Click)},
+        {Img_button_sale_sub, "FrmMain_Img_button_sale_sub", trade(&game::Img_button_sale_sub_Click)},
+        {Img_button_sale_add, "FrmMain_Img_button_sale_add", trade(&game::Img_button_sale_add_Click)},
+        {Img_button_buy_sub, "FrmMain_Img_button_buy_sub", trade(&game::Img_button_buy_sub_Click)},
+        {Img_button_AddBail, "FrmMain_Img_button_AddBail", member(&FrmMain::Img_button_AddBail_Click)},
+        {button_WinClose, "FrmMain_button_WinClose", member(&FrmMain::button_WinClose_Click)},
+        {button_WinMin, "FrmMain_button_WinMin", member(&FrmMain::button_WinMin_Click)},
+        {Img_hand, "FrmMain_Img_hand", member(&FrmMain::Img_hand_Click)},
+        {Img_Button_CloseTip, "FrmMain_Img_Button_CloseTip", member(&FrmMain::Img_Button_CloseTip_Click)},
     };
     for (const Button& button : buttons) {
         const QString held = QString::fromLatin1(button.heldName);
         button.control.onMouseDown = [this, held](const MouseEvent& e) { pressButton(e, held); };
         button.control.onMouseUp = [this, held](const MouseEvent& e) { releaseButton(e, held); };
-        button.control.onClick = [this, click = button.click] { (this->*click)(); };
+        button.control.onClick = button.click;
     }
 }
 
@@ -36,15 +39,15 @@ void FrmMain::wirePressProtocol() {
 void FrmMain::pressButton(const MouseEvent& event, const QString& heldName) {
     if (event.button == platform::LeftButton)
         setMouseIcon(cursorPressed_);
-    PressedButton = event.button == platform::LeftButton ? heldName : QString();
+    state.PressedButton = event.button == platform::LeftButton ? heldName : QString();
 }
 
 // The release goes to the pressed control wherever the pointer is; the platform decides whether a click follows.
 void FrmMain::releaseButton(const MouseEvent& event, const QString& heldName) {
     if (event.button == platform::LeftButton)
         setMouseIcon(cursorNormal_);
-    if (PressedButton == heldName)
-        PressedButton = event.button == platform::LeftButton ? heldName + QLatin1Char('1') : QString();
+    if (state.PressedButton == heldName)
+        state.PressedButton = event.button == platform::LeftButton ? heldName + QLatin1Char('1') : QString();
 }
 
 void FrmMain::pressCursorOnly(const MouseEvent& event) {

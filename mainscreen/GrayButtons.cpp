@@ -41,7 +41,7 @@ void FrmMain::onMouseDown(const platform::MouseEvent& event) {
     if (left)
         setMouseIcon(cursorPressed_);
     const int gray = grayButtonAt(event.x, event.y);
-    PressedButton = left && gray >= 0 ? QString::fromLatin1(grayButtons[gray].heldName) : QString();
+    state.PressedButton = left && gray >= 0 ? QString::fromLatin1(grayButtons[gray].heldName) : QString();
 }
 
 void FrmMain::onMouseUp(const platform::MouseEvent& event) {
@@ -49,19 +49,19 @@ void FrmMain::onMouseUp(const platform::MouseEvent& event) {
     if (left)
         setMouseIcon(cursorNormal_);
     const int gray = grayButtonAt(event.x, event.y);
-    const bool released = left && gray >= 0 && PressedButton == QString::fromLatin1(grayButtons[gray].heldName);
-    PressedButton = released ? PressedButton + QLatin1Char('1') : QString();
+    const bool released = left && gray >= 0 && state.PressedButton == QString::fromLatin1(grayButtons[gray].heldName);
+    state.PressedButton = released ? state.PressedButton + QLatin1Char('1') : QString();
 }
 
 void FrmMain::onClick() {
     int index = -1;
     for (int i = 0; i < 4; ++i) {
-        if (PressedButton == QString::fromLatin1(grayButtons[i].heldName) + QLatin1Char('1'))
+        if (state.PressedButton == QString::fromLatin1(grayButtons[i].heldName) + QLatin1Char('1'))
             index = i;
     }
     if (index < 0)
         return;
-    if (!GameRunning) {
+    if (!state.GameRunning) {
         // The not-started tip, shown from the tip timer's next tick.
         AutoTipArmed = false;
         TipIsAuto = false;

@@ -1,6 +1,7 @@
 // The timed prompt: a message with its own background that covers the prompt box for 3.5 seconds.
 #include "assets/pictures/PictureLibrary.h"
 #include "game/FrmMain.h"
+#include "game/RiskCheck.h"
 
 void FrmMain::ShowPromptWithBG(int index, DigitImages digits) {
     if (digits != DigitImages::Keep) {
@@ -21,14 +22,14 @@ void FrmMain::ShowPromptWithBG(int index, DigitImages digits) {
 void FrmMain::promptTimerTick() {
     if (PromptWithBGDone)
         return;
-    if (GameRunning && ++PromptWithBGTicks < 35)
+    if (state.GameRunning && ++PromptWithBGTicks < 35)
         return;
     PromptWithBGDone = true;
     lbl_AddBailMaxAmount.setVisible(false);
     lbl_AddBail_Button_ClickTime.setVisible(false);
     PromptText_WithBG.setVisible(false);
-    if (GameRunning)
-        RiskCheck();
+    if (state.GameRunning)
+        game::RiskCheck(context);
     else
         PromptBox.setVisible(false);
 }

@@ -4,14 +4,27 @@
 #include "platform/Picture.h"
 
 #include <QString>
+#include <memory>
+
+namespace pictures {
+class PictureStore;
+}
 
 class PictureLibrary {
 public:
     PictureLibrary();
+    ~PictureLibrary();
+    PictureLibrary(const PictureLibrary&) = delete;
+    PictureLibrary& operator=(const PictureLibrary&) = delete;
 
-    // The library picture `name` (index -1 for a single picture); null when there is none.
+    // The library picture `name` (index -1 for a single picture); null when there is none. The same name and
+    // index give the same picture object every time, so callers may compare pictures by identity.
     platform::PicturePtr get(const QString& name, int index = -1) const;
+
+private:
+    std::unique_ptr<pictures::PictureStore> store_;
 };
 
 // A picture that belongs to one screen (a background, the logo, the chart grid, the assistant); null when unknown.
+// One picture object per name for the life of the program.
 platform::PicturePtr screenPicture(const QString& name);

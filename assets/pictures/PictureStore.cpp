@@ -1,0 +1,46 @@
+// Decoding packed pictures on first use, once each.
+#include "assets/pictures/PictureStore.h"
+
+#include <QFile>
+
+// The resources live in a static library: their registration must be pulled in by a reference.
+static void initPictureResources() {
+    Q_INIT_RESOURCE(kivora_pictures);
+}
+
+namespace pictures {
+
+namespace {
+const QString kFolder = QStringLiteral(":/pictures/");
+}
+
+PictureStore::PictureStore(bool library) {
+    initPictureResources();
+    QFile file(kFolder + QStringLiteral("catalogue.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<PictureEntry> all = parseCatalogue(QString::fromUtf8(file.readAll()));
+    for (const PictureEntry& e : all) {
+        if (e.library == library)
+            entries_.insert(e.stem(), e);
+    }
+}
+
+platform::PicturePtr PictureStore::get(const QString& name, int index) {
+    const QString stem = stemOf(name, index);
+    if (const auto hit = decoded_.constFind(stem); hit != decoded_.constEnd())
+        return *hit;
+    const auto entry = entries_.constFind(stem);
+    if (entry == entries_.constEnd())
+        return nullptr;
+    QImage base(kFolder + stem + QStringLiteral(".png"));
+    QImage doubled(kFolder + stem + QStringLiteral("@2x.png"));
+    if (base.size() != entry->size)
+        return nullptr;
+    auto picture = std::make_shared<const platform::Picture>(entry->name, entry->index, std::move(base),
+                                                             std::move(doubled), entry->hotspot);
+    decoded_.insert(stem, picture);
+    return picture;
+}
+
+} // namespace pictures

@@ -1,0 +1,65 @@
+// The risk gauge: a dial from green to red with the needle at one of thirteen equal steps.
+#include "Painters.h"
+#include "Style.h"
+
+#include <QPainterPath>
+#include <QtMath>
+
+using namespace art;
+
+void paintGauge(QPainter& p, const PictureEntry& e, const ArtSources& src) {
+    const QRectF card(1, 1, 164, 133);
+    panel(p, card, 12, color::navy.lighter(115), color::navy, color::navyLine);
+
+    const QString caption = src.text(QStringLiteral("gauge.caption"));
+    p.setFont(cjk(15, true));
+    p.setPen(QColor(0xCF, 0xE2, 0xFF));
+    p.drawText(QRectF(0, 5, 166, 20), Qt::AlignCenter, caption);
+
+    // Thirteen arc segments, one per step, from green through yellow to red.
+    const QPointF c(83, 106);
+    const qreal radius = 62;
+    const QRectF arc(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+    for (int i = 0; i < 13; ++i) {
+        const qreal t = i / 12.0;
+        const QColor col = t < 0.5 ? QColor::fromRgbF(0.18 + 1.5 * t, 0.72 + 0.1 * t, 0.35 - 0.5 * t)
+                                   : QColor::fromRgbF(0.93 + 0.02 * (t - 0.5), 0.77 - 1.3 * (t - 0.5), 0.1);
+        p.setPen(QPen(col, 12, Qt::SolidLine, Qt::FlatCap));
+        const qreal from = 180 - i * 180.0 / 13 - 0.6;
+        p.drawArc(arc, qRound(from * 16), qRound(-(180.0 / 13 - 1.2) * 16));
+    }
+    // Tick marks at every step, just inside the arc.
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
+    for (int i = 0; i <= 12; ++i) {
+        const qreal a = qDegreesToRadians(180.0 - 15.0 * i);
+        const QPointF dir(qCos(a), -qSin(a));
+        p.drawLine(c + dir * 48, c + dir * 53);
+    }
+
+    // The needle: far left at step 0, far right at step 12, 15 degrees a step.
+    const qreal a = qDegreesToRadians(180.0 - 15.0 * e.index);
+    const QPointF dir(qCos(a), -qSin(a));
+    const QPointF side(-dir.y(), dir.x());
+    QPainterPath needle;
+    needle.moveTo(c + dir * 56);
+    needle.lineTo(c + side * 4.5);
+    needle.lineTo(c - dir * 8);
+    needle.lineTo(c - side * 4.5);
+    needle.closeSubpath();
+    p.setPen(QPen(QColor(0x1B, 0x2B, 0x45), 1));
+    p.setBrush(QColor(0xF5, 0xF8, 0xFF));
+    p.drawPath(needle);
+
+    // The badge names the band: low up to step 5, medium up to 9, high above.
+    const bool low = e.index <= 5, medium = e.index >= 6 && e.index <= 9;
+    const QColor band = low ? QColor(0x1E, 0xA8, 0x5A) : medium ? QColor(0xF0, 0x9A, 0x12) : QColor(0xE0, 0x30, 0x2C);
+    const QString word = src.text(low      ? QStringLiteral("gauge.low")
+                                  : medium ? QStringLiteral("gauge.medium")
+                                           : QStringLiteral("gauge.high"));
+    p.setPen(QPen(Qt::white, 2.5));
+    p.setBrush(vertical(QRectF(c.x() - 16, c.y() - 16, 32, 32), band.lighter(125), band));
+    p.drawEllipse(c, 16, 16);
+    p.setFont(cjk(17, true));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(c.x() - 16, c.y() - 16, 32, 32), Qt::AlignCenter, word);
+}

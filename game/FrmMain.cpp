@@ -15,14 +15,6 @@ platform::ControlArray<T> controlArray(platform::Container& parent, const char* 
         first, count, [&parent, name](int i) { return std::make_unique<T>(parent, QString::fromLatin1(name), i); });
 }
 
-// Until the artwork supplies them, the cursors are stand-ins of their own, so that the pressed and the normal
-// cursor stay two different pictures.
-platform::PicturePtr cursorPicture(const PictureLibrary& library, const QString& name) {
-    if (platform::PicturePtr picture = library.get(name))
-        return picture;
-    return std::make_shared<const platform::Picture>(name, -1, QImage());
-}
-
 } // namespace
 
 #define KIVORA_CONTROL(name) name(*this, QStringLiteral(#name))
@@ -65,8 +57,8 @@ FrmMain::FrmMain(Program& program)
       view(*this), context{state, view, program.runtime().random}, program_(program) {
     setBackColor(Qt::white);
     setPicture(screenPicture(QStringLiteral("FrmMain_Background")));
-    cursorNormal_ = cursorPicture(pictures(), QStringLiteral("Img_cursor"));
-    cursorPressed_ = cursorPicture(pictures(), QStringLiteral("Img_cursor_click"));
+    cursorNormal_ = pictures().get(QStringLiteral("Img_cursor"));
+    cursorPressed_ = pictures().get(QStringLiteral("Img_cursor_click"));
     const char* buttonPairs[] = {"Img_button_start_Res",   "Img_button_stop_Res",    "Img_button_exit_Res",
                                  "Img_button_buy_add_Res", "Img_button_buy_sub_Res", "Img_button_sale_add_Res",
                                  "Img_button_sale_sub_Res"};

@@ -64,6 +64,32 @@ private Q_SLOTS:
         QVERIFY(!f.Img_button_buy_sub.enabled());
     }
 
+    // Coloured when enabled, gray when not, at the designed sizes, idle and in a game.
+    void buttonPicturesFollowTheEnabledState() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        const auto look = [&](const platform::Image& button, const char* pair) {
+            const platform::PicturePtr shown = button.picture();
+            for (int i = 0; i < 2; ++i) {
+                if (shown && shown == f.pictures().get(QString::fromLatin1(pair), i))
+                    return i;
+            }
+            return -1;
+        };
+        h.ticks(1);
+        QCOMPARE(look(f.Img_button_start, "Img_button_start_Res"), 0);
+        QCOMPARE(look(f.Img_button_stop, "Img_button_stop_Res"), 1);
+        QCOMPARE(look(f.Img_button_buy_add, "Img_button_buy_add_Res"), 1);
+        QCOMPARE(f.Img_button_AddBail.picture(), f.pictures().get(QStringLiteral("AddBail_gray")));
+        h.startGame();
+        QCOMPARE(look(f.Img_button_start, "Img_button_start_Res"), 1);
+        QCOMPARE(look(f.Img_button_stop, "Img_button_stop_Res"), 0);
+        QCOMPARE(look(f.Img_button_buy_add, "Img_button_buy_add_Res"), 0);
+        QCOMPARE(look(f.Img_button_sale_sub, "Img_button_sale_sub_Res"), 1);
+        QCOMPARE(QSizeF(f.Img_button_exit.width(), f.Img_button_exit.height()), QSizeF(1785, 585));
+        QCOMPARE(QSizeF(f.Img_button_buy_sub.width(), f.Img_button_buy_sub.height()), QSizeF(1500, 1500));
+    }
+
     // Held: one pixel right and down on the next tick, the others unmoved; back at rest after the release.
     void pressedLook() {
         MainScreenHarness h;
@@ -171,6 +197,7 @@ private Q_SLOTS:
         h.ticks(1);
         QCOMPARE(f.mouseIcon(), f.cursorNormal());
         QCOMPARE(placeOf(f.Img_button_start), restOf(f, 0));
+        QVERIFY(f.Img_button_stop.picture());
         QCOMPARE(f.Img_button_stop.picture(), f.pictures().get(QStringLiteral("Img_button_stop_Res"), 0));
         QCOMPARE(f.AutoTipIdleTicks, idleBefore + 1);
         QVERIFY(f.Timer_button_status.enabled());

@@ -1,0 +1,31 @@
+// Player names: storable first, so a TAB-only answer counts as empty, then the anonymous rule.
+#include "ranking/PlayerName.h"
+#include "ranking/Spaces.h"
+
+namespace ranking {
+namespace {
+
+// 255 characters: as long as a classic single-line input box accepts.
+constexpr qsizetype kMaxNameLength = 255;
+
+} // namespace
+
+QString StorableName(const QString& name) {
+    QString storable = name.left(kMaxNameLength);
+    if (storable.size() == kMaxNameLength && storable.back().isHighSurrogate())
+        storable.chop(1); // never keep half of an emoji
+    for (QChar& c : storable) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return storable;
+}
+
+QString PlayerName(const QString& answer) {
+    const QString name = TrimSpaces(StorableName(answer)).toString();
+    if (name.isEmpty() || name == kNamePromptDefault || name == QStringLiteral("\u3000"))
+        return kAnonymousName;
+    return name;
+}
+
+} // namespace ranking

@@ -1,0 +1,20 @@
+// The name a player's answer is stored under, and the form every stored name takes.
+#pragma once
+
+#include <QString>
+
+namespace ranking {
+
+// The name box's title text and answer text when nothing usable was typed.
+inline const QString kNamePromptDefault = QStringLiteral("输入您的姓名");
+inline const QString kAnonymousName = QStringLiteral("匿名客户");
+
+// A name as the rank file can hold it: TAB, CR and LF become spaces (each would split or shift the file's rows)
+// and the length is capped, so a pasted novel cannot outgrow what the loader reads back.
+QString StorableName(const QString& name);
+
+// The name for the answer of the name box: trimmed of ordinary spaces; the untouched default text, nothing
+// (also a cancelled box) or one ideographic space give 匿名客户.
+QString PlayerName(const QString& answer);
+
+} // namespace ranking

@@ -1,0 +1,34 @@
+// The help and rank panel: which page shows, the rank labels' texts, and the tabs that act on the press.
+#pragma once
+
+#include "ranking/RankPanelView.h"
+#include "ranking/RankTables.h"
+
+namespace ranking {
+
+// The mouse button numbers of the trading screen's events.
+constexpr int kLeftButton = 1;
+
+class RankPanel {
+public:
+    explicit RankPanel(RankPanelView& view) : view_(view) {}
+
+    // Page 0 is the help text, page 1 the rank tables; the rank labels show only with the tables.
+    void SwitchHelpRank(int mode);
+    // Copies the tables into the labels, shown or not.
+    void ShowRanks(const RankTables& tables);
+
+    // A press on tab `index` (Img_button_HelpRank): the page changes at once, with a click, unless it shows already.
+    void TabMouseDown(int index, int button);
+    // Any other panel control (HelpRank, HelpRankTopBtn_bg, the rank labels): the cursor follows the left button.
+    void PanelMouseDown(int button);
+    // Release on a tab or any other panel control.
+    void PanelMouseUp(int button);
+
+    int HelpRankMode = 0;
+
+private:
+    RankPanelView& view_;
+};
+
+} // namespace ranking

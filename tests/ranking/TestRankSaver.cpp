@@ -1,0 +1,114 @@
+// Saving rank.dat: the exact bytes, names that could break the format, leftovers, and places it cannot write.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "RankTestSupport.h"
+#include "ReadOnlyFolder.h"
+#include "ranking/RankCodec.h"
+#include "ranking/RankFile.h"
+
+using namespace ranking;
+using namespace ranking_test;
+
+class TestRankSaver : public QObject {
+    Q_OBJECT
+
+private:
+    QString path(const QTemporaryDir& dir) const { return dir.filePath(QStringLiteral("rank.dat")); }
+
+private Q_SLOTS:
+    void writesTenCrLfLines() {
+        QTemporaryDir dir;
+        QVERIFY(SaveRanks(DefaultTables(), path(dir)));
+        const QByteArray bytes = ReadFile(path(dir));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 10);
+        QCOMPARE(bytes.count('\r'), 10);
+        QCOMPARE(bytes.count('\n'), 10);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines[0], Gb18030("上榜客户1\t50\t5000\r"));
+        QCOMPARE(lines[4], Gb18030("上榜客户5\t10\t1000\r"));
+        QCOMPARE(lines[5], Gb18030("上榜客户6\t50\t5000\r"));
+        QCOMPARE(lines[9], Gb18030("上榜客户10\t10\t1000\r"));
+        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+    }
+
+    // Names are stored so that the file keeps one row per line and every character comes back.
+    void keepsNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QByteArray>("fileBytes"); // the name's bytes in the file, when they matter
+        QTest::newRow("GBK name byte for byte") << "张三"
+                                                << "张三" << QByteArray("\xD5\xC5\xC8\xFD");
+        QTest::newRow("emoji survives") << "牛🐂"
+                                        << "牛🐂" << QByteArray();
+        QTest::newRow("ideographic spaces kept") << "\u3000\u3000"
+                                                 << "\u3000\u3000" << QByteArray();
+        QTest::newRow("TAB CR LF become spaces") << "a\tb\r\nc"
+                                                 << "a b  c" << QByteArray("a b  c\t");
+    }
+    void keepsNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, loaded);
+        QFETCH(QByteArray, fileBytes);
+        QTemporaryDir dir;
+        RankTables tables = DefaultTables();
+        tables.RankWinName[0] = name;
+        QVERIFY(SaveRanks(tables, path(dir)));
+        if (!fileBytes.isEmpty())
+            QVERIFY(ReadFile(path(dir)).startsWith(fileBytes));
+        RankTables reloaded;
+        QVERIFY(LoadRanks(reloaded, path(dir)));
+        tables.RankWinName[0] = loaded;
+        QCOMPARE(AllRows(reloaded), AllRows(tables));
+    }
+
+    // A backup left by an interrupted save, even a read-only one, is replaced, never appended to.
+    void replacesLeftoverBackup() {
+        QTemporaryDir dir;
+        const QString backup = path(dir) + ".bak";
+        QVERIFY(WriteFile(backup, "old\t1\t1\r\nold\t2\t2\r\n"));
+        QFile::setPermissions(backup, QFileDevice::ReadOwner);
+        QVERIFY(SaveRanks(DefaultTables(), path(dir)));
+        RankTables reloaded;
+        QVERIFY(LoadRanks(reloaded, path(dir)));
+        QCOMPARE(AllRows(reloaded), AllRows(DefaultTables()));
+        QVERIFY(!QFile::exists(backup));
+    }
+
+    // A link planted at the backup path must not lead the save into another file.
+    void ignoresPlantedLink() {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        QVERIFY(WriteFile(victim, "keep"));
+        QVERIFY(QFile::link(victim, path(dir) + ".bak"));
+        QVERIFY(SaveRanks(DefaultTables(), path(dir)));
+        QCOMPARE(ReadFile(victim), QByteArray("keep"));
+        QCOMPARE(ReadFile(path(dir)), RankFileText(DefaultTables()));
+    }
+
+    void leavesReadOnlyFileAlone() {
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(path(dir), "old\t1\t1\r\n"));
+        QFile::setPermissions(path(dir), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
+        QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));
+        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+    }
+
+    void leavesReadOnlyFolderAlone() {
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(path(dir), "old\t1\t1\r\n"));
+        {
+            ReadOnlyFolder readOnly(dir.path());
+            if (!readOnly.holds())
+                QSKIP("this process cannot make a folder read-only for itself");
+            QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
+        }
+        QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));
+        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRankSaver)
+#include "TestRankSaver.moc"

@@ -1,0 +1,189 @@
+// The end of a game as the player sees it: the order of what happens, the dialog texts, the name and the save.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "RankTestSupport.h"
+#include "ReadOnlyFolder.h"
+#include "RecordingResultScreen.h"
+#include "platform/Dialogs.h"
+#include "ranking/RankFile.h"
+#include "ranking/ShowGameResult.h"
+
+using namespace ranking;
+using namespace ranking_test;
+
+namespace {
+
+const QString kCrLf2 = QStringLiteral("\r\n\r\n");
+
+struct Ending {
+    RankTables tables = DefaultTables();
+    RecordingResultScreen screen;
+    platform::ScriptedDialogs dialogs;
+    GameResult result;
+
+    Ending() {
+        // The screen's calls and the dialogs land in one log, so their order shows.
+        dialogs.whileOpen = [this] { screen.calls << "dialog"; };
+    }
+    void run(const QString& folder, int fundUsable, int addBailCount) {
+        result = ShowGameResult(tables, screen, dialogs,
+                                {fundUsable, addBailCount, folder + '/', folder + QStringLiteral("/rank.dat")});
+    }
+};
+
+} // namespace
+
+class TestShowGameResult : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsOutcome_data() {
+        QTest::addColumn<int>("fundUsable");
+        QTest::addColumn<int>("addBailCount");
+        QTest::addColumn<bool>("asksName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("highlightKind");
+        QTest::addColumn<int>("highlightRow");
+
+        const QString profitBelow = "客户您好，本次操作您赚了 %1元" + kCrLf2 + "本次操作的收益率为 %2" + kCrLf2 +
+                                    "您没能进入盈利排行榜，请继续加油哦...";
+        const QString profitEnters = "恭喜恭喜，本次操作您赚了 %1元" + kCrLf2 + "本次操作的收益率为 %2" + kCrLf2 +
+                                     "您成功进入盈利排行榜，列居盈利排行榜%3。" + kCrLf2 + "请输入您的姓名：";
+        const QString lossBelow =
+            "客户您好，本次操作您赔了 %1元" + kCrLf2 + "本次操作的收益率为 %2" + kCrLf2 + "别灰心，请继续努力吧...";
+        const QString lossEnters = "客户您好，本次操作您赔了 %1元" + kCrLf2 + "本次操作的收益率为 %2" + kCrLf2 +
+                                   "您不慎进入亏损排行榜，列居亏损排行榜%3。" + kCrLf2 + "请输入您的姓名：";
+        const QString even = "客户您好，本次操作您既没有盈利也没有亏损。";
+
+        QTest::newRow("profit of one yuan below") << 1000001 << 0 << false << profitBelow.arg("1", "0.0%") << 0 << 0;
+        QTest::newRow("profit below") << 1000500 << 0 << false << profitBelow.arg("500", "0.05%") << 0 << 0;
+        QTest::newRow("profit tops the table")
+            << 1123400 << 0 << true << profitEnters.arg("123400", "12.34%", "榜首") << 1 << 0;
+        QTest::newRow("profit ties fifth yield")
+            << 1001000 << 0 << true << profitEnters.arg("1000", "0.1%", "第5名") << 1 << 4;
+        QTest::newRow("profit equal to third place")
+            << 1003000 << 0 << true << profitEnters.arg("3000", "0.3%", "第4名") << 1 << 3;
+        QTest::newRow("loss below") << 999950 << 0 << false << lossBelow.arg("50", "-0.01%") << 0 << 0;
+        QTest::newRow("loss tops the table")
+            << 900000 << 0 << true << lossEnters.arg("100000", "-10.0%", "榜首") << 2 << 0;
+        QTest::newRow("even") << 1000000 << 0 << false << even << 0 << 0;
+        QTest::newRow("top-up, even") << 1300000 << 1 << false << even << 0 << 0;
+        QTest::newRow("top-up, profit enters")
+            << 1339000 << 1 << true << profitEnters.arg("39000", "3.0%", "榜首") << 1 << 0;
+        QTest::newRow("top-up, loss below") << 1299000 << 1 << false << lossBelow.arg("1000", "-0.08%") << 0 << 0;
+        QTest::newRow("top-up, loss enters")
+            << 1270000 << 1 << true << lossEnters.arg("30000", "-2.31%", "榜首") << 2 << 0;
+    }
+    void showsOutcome() {
+        QFETCH(int, fundUsable);
+        QFETCH(int, addBailCount);
+        QFETCH(bool, asksName);
+        QFETCH(QString, text);
+        QFETCH(int, highlightKind);
+        QFETCH(int, highlightRow);
+        QTemporaryDir dir;
+        Ending ending;
+        ending.run(dir.path(), fundUsable, addBailCount);
+        QCOMPARE(ending.dialogs.shown.size(), size_t(1));
+        const platform::ScriptedDialogs::Shown& shown = ending.dialogs.shown.front();
+        QCOMPARE(shown.input, asksName);
+        QCOMPARE(shown.text, text);
+        QCOMPARE(shown.title, QStringLiteral("游戏结束"));
+        QCOMPARE(shown.icon, platform::MessageIcon::Information);
+        if (asksName)
+            QCOMPARE(shown.defaultText, QStringLiteral("输入您的姓名"));
+        QCOMPARE(int(ending.tables.RankHighlightKind), highlightKind);
+        QCOMPARE(int(ending.tables.RankHighlightRow), highlightRow);
+        // Only a result that entered a table is saved.
+        QCOMPARE(QFile::exists(dir.filePath("rank.dat")), asksName);
+    }
+
+    void runsStepsInOrder_data() {
+        QTest::addColumn<int>("fundUsable");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("profit enters") << 1123400
+                                       << QStringList{"arrow cursor",
+                                                      "write movie 0 %1/Swf_win.swf",
+                                                      "loop movie 0 %1/Swf_win.swf",
+                                                      "show box 0",
+                                                      "dialog",
+                                                      "show ranks",
+                                                      "stop movie 0",
+                                                      "hide box 0",
+                                                      "delete %1/Swf_win.swf",
+                                                      "custom cursor",
+                                                      "panel 1"};
+        QTest::newRow("loss below") << 999950
+                                    << QStringList{"arrow cursor",
+                                                   "write movie 1 %1/Swf_lose.swf",
+                                                   "loop movie 1 %1/Swf_lose.swf",
+                                                   "show box 1",
+                                                   "dialog",
+                                                   "stop movie 1",
+                                                   "hide box 1",
+                                                   "delete %1/Swf_lose.swf",
+                                                   "custom cursor",
+                                                   "panel 1"};
+        QTest::newRow("even") << 1000000 << QStringList{"arrow cursor", "dialog", "custom cursor", "panel 1"};
+    }
+    void runsStepsInOrder() {
+        QFETCH(int, fundUsable);
+        QFETCH(QStringList, calls);
+        QTemporaryDir dir;
+        Ending ending;
+        ending.run(dir.path(), fundUsable, 0);
+        for (QString& call : calls)
+            call = call.arg(dir.path());
+        QCOMPARE(ending.screen.calls, calls);
+    }
+
+    // The name box's answer, through the scripted dialog, as stored in the first winners' row and in the file.
+    void storesName_data() {
+        QTest::addColumn<QStringList>("answers"); // none: the player cancels
+        QTest::addColumn<QString>("name");
+        QTest::newRow("typed name") << QStringList{"  张三 "} << "张三";
+        QTest::newRow("cancelled") << QStringList{} << "匿名客户";
+        QTest::newRow("only spaces") << QStringList{"    "} << "匿名客户";
+        QTest::newRow("default text kept") << QStringList{"输入您的姓名"} << "匿名客户";
+        QTest::newRow("one ideographic space") << QStringList{"\u3000"} << "匿名客户";
+        QTest::newRow("two ideographic spaces") << QStringList{"\u3000\u3000"} << "\u3000\u3000";
+        QTest::newRow("pasted TAB") << QStringList{"张\t三"} << "张 三";
+    }
+    void storesName() {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        Ending ending;
+        ending.dialogs.answers.assign(answers.begin(), answers.end());
+        ending.run(dir.path(), 1123400, 0);
+        QCOMPARE(ending.tables.RankWinName[0], name);
+        RankTables saved;
+        QVERIFY(LoadRanks(saved, dir.filePath("rank.dat")));
+        QCOMPARE(AllRows(saved), AllRows(ending.tables));
+    }
+
+    // In a read-only folder the game still ends normally: the row is in the tables, the old file unchanged.
+    void survivesReadOnlyFolder() {
+        QTemporaryDir dir;
+        const QString rankFile = dir.filePath("rank.dat");
+        QVERIFY(SaveRanks(DefaultTables(), rankFile));
+        const QByteArray before = ReadFile(rankFile);
+        Ending ending;
+        ending.dialogs.answers = {QStringLiteral("张三")};
+        {
+            ReadOnlyFolder readOnly(dir.path());
+            if (!readOnly.holds())
+                QSKIP("this process cannot make a folder read-only for itself");
+            ending.run(dir.path(), 1123400, 0);
+        }
+        QCOMPARE(RowText(ending.tables, 0), QStringLiteral("张三/1234/123400"));
+        QVERIFY(ending.screen.calls.contains("show ranks"));
+        QCOMPARE(ending.screen.calls.last(), QStringLiteral("panel 1"));
+        QCOMPARE(ReadFile(rankFile), before);
+        QVERIFY(!QFile::exists(rankFile + ".bak"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShowGameResult)
+#include "TestShowGameResult.moc"

@@ -54,7 +54,8 @@ FrmMain::FrmMain(Program& program)
       KIVORA_CONTROL(Swf_AddBail), Timer_PaintLine(*this, 1000), Timer_RiskCount(*this, 3500),
       Timer_button_status(*this, 25), Timer_ScrollText(*this, 25), Timer_Tip(*this, 200),
       Timer_PromptText_WithBG(*this, 100), Timer_glittery_button(*this, 130), Timer_wink(*this, 100),
-      view(*this), context{state, view, program.runtime().random}, program_(program) {
+      view(*this), context{state, view, program.runtime().random}, rankScreen(*this), rankPanel(rankScreen),
+      program_(program) {
     setBackColor(Qt::white);
     setPicture(screenPicture(QStringLiteral("FrmMain_Background")));
     cursorNormal_ = pictures().get(QStringLiteral("Img_cursor"));
@@ -76,6 +77,7 @@ FrmMain::FrmMain(Program& program)
     wireTimers();
     wirePressProtocol();
     wireCursorOnlyControls();
+    wireRankPanel();
 }
 
 #undef KIVORA_CONTROL

@@ -1,6 +1,7 @@
 // The trading screen: its controls, its state and its event handlers (the handlers live in game/ and mainscreen/).
 #pragma once
 
+#include "game/FrmMainRankScreen.h"
 #include "game/FrmMainView.h"
 #include "game/GameContext.h"
 #include "platform/ControlArray.h"
@@ -10,6 +11,8 @@
 #include "platform/Label.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PictureBox.h"
+#include "ranking/RankPanel.h"
+#include "ranking/RankTables.h"
 
 #include <array>
 #include <cstdint>
@@ -118,10 +121,10 @@ public:
     FrmMainView view;
     game::GameContext context;
 
-    // ---- Help and rank panel.
-    int HelpRankMode = 0;
-    int RankHighlightKind = 0;
-    int RankHighlightRow = 0;
+    // ---- The rank tables and the help and rank panel, and the screen as they see it.
+    ranking::RankTables ranks;
+    FrmMainRankScreen rankScreen;
+    ranking::RankPanel rankPanel;
 
     // ---- Paths of the screen's movie files.
     QString ClickSoundPath;
@@ -188,6 +191,7 @@ public:
     void Img_Button_CloseTip_Click();
 
     const PictureLibrary& pictures() const;
+    Program& program() const { return program_; }
     // The two mouse cursors: the form's mouse icon is one of them, and which one tells whether a press is held.
     const platform::PicturePtr& cursorNormal() const { return cursorNormal_; }
     const platform::PicturePtr& cursorPressed() const { return cursorPressed_; }
@@ -212,6 +216,7 @@ private:
     void wireTimers();
     void wirePressProtocol();
     void wireCursorOnlyControls();
+    void wireRankPanel();
 
     // Load's steps that fill state from the controls.
     void fillButtonGeometry();

@@ -37,8 +37,8 @@ void FrmMain::onLoad() {
     RankFilePath = program_.globals().AppPath + QStringLiteral("rank.dat");
     if (!LoadRanks(RankFilePath))
         SetDefaultRanks();
-    RankHighlightKind = 0;
-    RankHighlightRow = 0;
+    ranks.RankHighlightKind = 0;
+    ranks.RankHighlightRow = 0;
     ShowRanks();
     writeMovieFiles();
     Share_List.setDrawWidth(2);

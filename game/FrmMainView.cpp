@@ -197,6 +197,6 @@ void FrmMainView::ShowRanks() {
 }
 
 void FrmMainView::resetRankHighlight() {
-    frm_.RankHighlightKind = 0;
-    frm_.RankHighlightRow = 0;
+    frm_.ranks.RankHighlightKind = 0;
+    frm_.ranks.RankHighlightRow = 0;
 }

@@ -3,8 +3,9 @@ target_sources(kivora_program PRIVATE
     FrmMain.cpp
     FrmMainLayout.cpp
     FrmMainLifecycle.cpp
+    FrmMainRankScreen.cpp
+    FrmMainRanks.cpp
     FrmMainView.cpp
     MarginTopUp.cpp
-    RankPanelStandIn.cpp
     ScreenButtons.cpp
 )

@@ -85,15 +85,9 @@ void FrmMain::wireCursorOnlyControls() {
         &lbl_AddBailMaxAmount,
         &Img_ScrollText,
         &Img_Tip,
-        &HelpRank,
-        &HelpRankTopBtn_bg,
     };
     for (auto& digit : PAL)
         controls.push_back(digit.get());
-    for (auto* table : {&RankWinOrder, &RankWinner, &RankWinyld, &RankLoseOrder, &RankLoser, &RankLoseyld}) {
-        for (auto& label : *table)
-            controls.push_back(label.get());
-    }
     for (platform::Control* control : controls) {
         control->onMouseDown = [this](const MouseEvent& e) { pressCursorOnly(e); };
         control->onMouseUp = [this](const MouseEvent& e) { releaseCursorOnly(e); };

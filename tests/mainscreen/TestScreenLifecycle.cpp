@@ -77,6 +77,10 @@ private Q_SLOTS:
         QCOMPARE(f.Lbl_LeaveTime_mm.font().family, QStringLiteral("Verdana"));
         QCOMPARE(f.Lbl_Yield.foreColor(), QColor(192, 10, 10));
         QCOMPARE(f.Img_ScrollText.left(), 8295.0);
+        // No rank.dat yet: the default tables, on the hidden rank page.
+        QCOMPARE(f.RankWinyld[0].caption(), QStringLiteral("0.5%"));
+        QCOMPARE(f.RankLoseyld[4].caption(), QStringLiteral("-0.1%"));
+        QVERIFY(!f.RankWinner[0].visible());
         for (const platform::FormTimer* timer :
              {&f.Timer_button_status, &f.Timer_ScrollText, &f.Timer_Tip, &f.Timer_PromptText_WithBG})
             QVERIFY(timer->enabled());
@@ -125,8 +129,18 @@ private Q_SLOTS:
         h.click(f.Img_button_buy_sub);
         QCOMPARE(f.state.SellsHolds, 0);
 
+        bool resultBoxWhileAsked = false;
+        h.dialogs.whileOpen = [&] { resultBoxWhileAsked = f.ResultBox[0].visible() || f.ResultBox[1].visible(); };
         h.scheduler.advance(181 * 1000);
         QVERIFY(!f.state.GameRunning);
+        QCOMPARE(h.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(h.dialogs.shown.front().title, QStringLiteral("游戏结束"));
+        QCOMPARE(resultBoxWhileAsked, f.state.GameProfit != 0);
+        QVERIFY(!f.ResultBox[0].visible() && !f.ResultBox[1].visible());
+        QVERIFY(!h.fileThere(QStringLiteral("Swf_win.swf")) && !h.fileThere(QStringLiteral("Swf_lose.swf")));
+        QVERIFY(f.RankWinner[0].visible());
+        QCOMPARE(f.mouseIcon(), f.cursorNormal());
+        QCOMPARE(f.mousePointer(), platform::MousePointer::Custom);
         QVERIFY(!f.Share_List.visible());
         QVERIFY(f.Img_button_start.enabled());
         QCOMPARE(f.Lbl_Fund_Usable.caption(), QStringLiteral("1000000"));

@@ -190,6 +190,9 @@ public:
     void Img_hand_Click();
     void Img_Button_CloseTip_Click();
 
+    // Plays a sound movie once from its start.
+    void playOnce(platform::MoviePlayer& player, const QString& path);
+
     const PictureLibrary& pictures() const;
     Program& program() const { return program_; }
     // The two mouse cursors: the form's mouse icon is one of them, and which one tells whether a press is held.
@@ -230,12 +233,6 @@ private:
     void releaseCursorOnly(const platform::MouseEvent& event);
     int grayButtonAt(double x, double y) const;
     const platform::Image& tradeButton(int slot) const;
-
-public:
-    // Plays a sound movie once from its start.
-    void playOnce(platform::MoviePlayer& player, const QString& path);
-
-private:
     void waitUntilTipHidden();
 
     // The tick's steps.

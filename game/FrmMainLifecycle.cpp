@@ -8,6 +8,8 @@
 #include "shell/ModSetDisp.h"
 #include "shell/Program.h"
 
+#include <cmath>
+
 namespace {
 
 // The screen's sound and text movies: resource id and file name in the application folder.

@@ -194,6 +194,26 @@ private Q_SLOTS:
         QCOMPARE(f.Swf_AddBail.width(), 15360.0);
     }
 
+    // The exit button clicked while the start button waits for the tip to go: the screen stays, as the handler
+    // that waits still needs it, and the game starts.
+    void exitWhileTheStartButtonWaits() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.ticks(401);
+        h.scheduler.advance(400);
+        QVERIFY(f.Img_Tip.visible());
+        platform::Timer player(h.scheduler, 10, [&] { h.click(f.Img_button_exit); });
+        player.setEnabled(true);
+        h.click(f.Img_button_start);
+        player.setEnabled(false);
+        QCOMPARE(f.state.PressedButton, QStringLiteral("FrmMain_Img_button_Exit1"));
+        QVERIFY(f.loaded());
+        QVERIFY(f.state.GameRunning);
+        QVERIFY(!h.program.globals().ByeShown);
+        h.ticks(10);
+        QVERIFY(f.Timer_button_status.enabled());
+    }
+
     void leaving_data() {
         QTest::addColumn<bool>("byClose");
         QTest::newRow("exit button") << false;

@@ -2,6 +2,8 @@
 #include "game/FrmMain.h"
 
 #include "assets/pictures/PictureLibrary.h"
+#include "game/GameClock.h"
+#include "game/RiskCheck.h"
 #include "platform/Runtime.h"
 #include "shell/Program.h"
 
@@ -87,4 +89,15 @@ FrmMain::~FrmMain() = default;
 
 const PictureLibrary& FrmMain::pictures() const {
     return program_.pictures();
+}
+
+// The timers of the screen, each with its handler; Load and the game enable them.
+void FrmMain::wireTimers() {
+    Timer_PaintLine.setHandler([this] { game::Timer_PaintLine(context); });
+    Timer_RiskCount.setHandler([this] { game::RiskCheck(context); });
+    Timer_button_status.setHandler([this] { AnimationTick(); });
+    Timer_ScrollText.setHandler([this] { scrollTextTick(); });
+    Timer_Tip.setHandler([this] { tipTimerTick(); });
+    Timer_PromptText_WithBG.setHandler([this] { promptTimerTick(); });
+    Timer_glittery_button.setHandler([this] { glitterTick(); });
 }

@@ -1,8 +1,6 @@
 // The tip bubble with its poking hand, the slogan ticker and the top-up button's glitter.
 #include "assets/pictures/PictureLibrary.h"
 #include "game/FrmMain.h"
-#include "game/GameClock.h"
-#include "game/RiskCheck.h"
 
 // Every 200 ms: shows, pokes and blinks the tip while it is on; a trigger hides it for one tick first.
 void FrmMain::tipTimerTick() {
@@ -46,14 +44,4 @@ void FrmMain::glitterTick() {
     GlitterPhase = !GlitterPhase;
     Img_button_AddBail.setPicture(
         pictures().get(GlitterPhase ? QStringLiteral("AddBail_general") : QStringLiteral("AddBail_highlight")));
-}
-
-void FrmMain::wireTimers() {
-    Timer_PaintLine.setHandler([this] { game::Timer_PaintLine(context); });
-    Timer_RiskCount.setHandler([this] { game::RiskCheck(context); });
-    Timer_button_status.setHandler([this] { AnimationTick(); });
-    Timer_ScrollText.setHandler([this] { scrollTextTick(); });
-    Timer_Tip.setHandler([this] { tipTimerTick(); });
-    Timer_PromptText_WithBG.setHandler([this] { promptTimerTick(); });
-    Timer_glittery_button.setHandler([this] { glitterTick(); });
 }

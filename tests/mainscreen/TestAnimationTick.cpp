@@ -185,6 +185,19 @@ private Q_SLOTS:
         QCOMPARE(f.AutoTipIdleTicks, 0);
     }
 
+    // The ticker strip moves a pixel a tick from the frame's right edge until the slogan has left, then starts
+    // again: 1078 steps down to -7875, the jump on the 1079th.
+    void tickerPass() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.ticks(1078);
+        QCOMPARE(f.Img_ScrollText.left(), -7875.0);
+        h.ticks(1);
+        QCOMPARE(f.Img_ScrollText.left(), 8295.0);
+        h.ticks(1);
+        QCOMPARE(f.Img_ScrollText.left(), 8280.0);
+    }
+
     // The foreground test throws: its statement runs anyway and every later step of the tick still runs.
     void tickGoesOnPastAFailingStatement() {
         UnansweringHost host;

@@ -1,0 +1,80 @@
+// The trading screen during a game: one 25 ms tick, the repaint of what one 25 ms step changes, a full repaint.
+#include "mainscreen/MainScreenHarness.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A game a few seconds in with two lots open, as a player sees it most of the time.
+void playSomeGame(MainScreenHarness& h) {
+    h.startGame();
+    h.click(h.frm->Img_button_buy_add);
+    h.click(h.frm->Img_button_sale_add);
+    h.scheduler.advance(3000);
+}
+
+void BM_TickDuringGame(benchmark::State& state) {
+    MainScreenHarness h;
+    playSomeGame(h);
+    for (auto _ : state)
+        h.frm->AnimationTick();
+}
+BENCHMARK(BM_TickDuringGame);
+
+// The tick while a trade button is held: it is moved to its pressed place and back on alternate runs.
+void BM_TickWithButtonHeld(benchmark::State& state) {
+    MainScreenHarness h;
+    playSomeGame(h);
+    h.press(h.frm->Img_button_buy_add);
+    bool held = true;
+    for (auto _ : state) {
+        h.frm->setMouseIcon(held ? h.frm->cursorPressed() : h.frm->cursorNormal());
+        h.frm->AnimationTick();
+        held = !held;
+    }
+}
+BENCHMARK(BM_TickWithButtonHeld);
+
+// One 25 ms step of virtual time (the tick, the ticker and whatever else falls due), then the repaint of the
+// region it changed into a 1024 x 768 image.
+void BM_StepAndRepaint(benchmark::State& state) {
+    MainScreenHarness h;
+    playSomeGame(h);
+    QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_RGB32);
+    h.frm->takeDirty();
+    for (auto _ : state) {
+        h.scheduler.advance(25);
+        const QRect dirty = h.frm->takeDirty().boundingRect();
+        QPainter painter(&screen);
+        h.frm->paint(painter, dirty);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_StepAndRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRepaint(benchmark::State& state) {
+    MainScreenHarness h;
+    playSomeGame(h);
+    QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        h.frm->paint(painter, QRectF(0, 0, platform::Form::DesignWidth, platform::Form::DesignHeight));
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -142,8 +142,14 @@ void Form::deliverClick(Control* receiver) {
 }
 
 void Form::mousePress(int button, QPointF px, int shift) {
-    if (!loaded_ || (buttonsDown_ & button))
+    if (!loaded_)
         return;
+    // A button pressed again without a release in between lost its release to another window: start afresh.
+    if (buttonsDown_ & button) {
+        buttonsDown_ = 0;
+        capture_ = nullptr;
+        leftArmed_ = false;
+    }
     if (buttonsDown_ == 0)
         capture_ = receiverAt(px);
     buttonsDown_ |= button;

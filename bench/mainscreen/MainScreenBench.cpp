@@ -67,6 +67,25 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 
+// A whole 180-second game on the trading screen with a dozen orders clicked through the mouse, from the start
+// button to the result dialog, on virtual time.
+void BM_WholeGameWithForm(benchmark::State& state) {
+    for (auto _ : state) {
+        MainScreenHarness h;
+        h.random.fallback = 0.3f;
+        h.startGame();
+        const platform::Control* orders[] = {&h.frm->Img_button_buy_add, &h.frm->Img_button_sale_add,
+                                             &h.frm->Img_button_sale_sub, &h.frm->Img_button_buy_sub};
+        for (int i = 0; i < 12; ++i) {
+            h.scheduler.advance(14000);
+            h.click(*orders[i % 4]);
+        }
+        h.scheduler.runUntil([&] { return !h.frm->state.GameRunning; }, 100000);
+        benchmark::DoNotOptimize(h.frm->state.FundUsable);
+    }
+}
+BENCHMARK(BM_WholeGameWithForm)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

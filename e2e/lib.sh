@@ -21,6 +21,11 @@ white_share() {
     convert "$SHOTS/$1.png" -fill black +opaque white -fill white -opaque white -format '%[fx:mean]' info:
 }
 
+# How many copies of the program under test run.
+copies() {
+    pgrep -c -f "^$KIVORA\$" || true
+}
+
 fail() {
     echo "$*" >&2
     exit 1

@@ -12,6 +12,7 @@ until DISPLAY=$display xdpyinfo >/dev/null 2>&1; do
     sleep 0.1
 done
 export DISPLAY=$display KIVORA=$build/kivora SHOTS=$shots
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Each case gets a private runtime folder so that its single-instance channel is its own.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

@@ -11,5 +11,5 @@ start=$(date +%s%N)
 took=$(( ($(date +%s%N) - start) / 1000000 ))
 [ $took -lt 1000 ] || fail "second start took $took ms"
 kill -0 $first || fail "first copy is gone"
-[ "$(pgrep -c -x kivora)" = 1 ] || fail "more than one copy runs"
+[ "$(copies)" = 1 ] || fail "$(copies) copies run"
 kill $first

@@ -1,15 +1,96 @@
-// The trading screen.
+// The trading screen: creation of its controls and the pictures it shares with its handlers.
 #include "game/FrmMain.h"
 
+#include "assets/pictures/PictureLibrary.h"
+#include "platform/Runtime.h"
 #include "shell/Program.h"
 
-FrmMain::FrmMain(Program& program) : Form(program.runtime(), QStringLiteral("Kivora")), program_(program) {}
+#include <memory>
 
-void FrmMain::onLoad() {
-    program_.globals().MainShown = true;
+namespace {
+
+template <class T>
+platform::ControlArray<T> controlArray(platform::Container& parent, const char* name, int first, int count) {
+    return platform::ControlArray<T>(
+        first, count, [&parent, name](int i) { return std::make_unique<T>(parent, QString::fromLatin1(name), i); });
 }
 
-void FrmMain::onUnload() {
-    program_.globals().MainShown = false;
-    program_.formUnloaded(*this);
+// Until the artwork supplies them, the cursors are stand-ins of their own, so that the pressed and the normal
+// cursor stay two different pictures.
+platform::PicturePtr cursorPicture(const PictureLibrary& library, const QString& name) {
+    if (platform::PicturePtr picture = library.get(name))
+        return picture;
+    return std::make_shared<const platform::Picture>(name, -1, QImage());
+}
+
+} // namespace
+
+#define KIVORA_CONTROL(name) name(*this, QStringLiteral(#name))
+#define KIVORA_CHILD(parent, name) name(parent, QStringLiteral(#name))
+
+FrmMain::FrmMain(Program& program)
+    : Form(program.runtime(), QStringLiteral("Kivora")), KIVORA_CONTROL(Lbl_LeaveTime_mm),
+      KIVORA_CONTROL(Lbl_LeaveTime_ss), KIVORA_CONTROL(Lbl_Futures_Price), KIVORA_CONTROL(Lbl_Buys_Holds),
+      KIVORA_CONTROL(Lbl_Sells_Holds), KIVORA_CONTROL(Lbl_Fund_Usable), KIVORA_CONTROL(Lbl_Customer_Rights),
+      KIVORA_CONTROL(Lbl_Float_Profit_Loss), KIVORA_CONTROL(Lbl_Bail), KIVORA_CONTROL(HelpRankTopBtn_bg),
+      KIVORA_CONTROL(HelpRank), RankWinOrder(controlArray<platform::Label>(*this, "RankWinOrder", 0, 5)),
+      RankWinner(controlArray<platform::Label>(*this, "RankWinner", 0, 5)),
+      RankWinyld(controlArray<platform::Label>(*this, "RankWinyld", 0, 5)),
+      RankLoseOrder(controlArray<platform::Label>(*this, "RankLoseOrder", 0, 5)),
+      RankLoser(controlArray<platform::Label>(*this, "RankLoser", 0, 5)),
+      RankLoseyld(controlArray<platform::Label>(*this, "RankLoseyld", 0, 5)),
+      Img_button_HelpRank(controlArray<platform::Image>(*this, "Img_button_HelpRank", 0, 2)),
+      KIVORA_CONTROL(Img_button_start), KIVORA_CONTROL(Img_button_stop), KIVORA_CONTROL(Img_button_exit),
+      KIVORA_CONTROL(Img_button_buy_add), KIVORA_CONTROL(Img_button_sale_sub), KIVORA_CONTROL(Img_button_sale_add),
+      KIVORA_CONTROL(Img_button_buy_sub), KIVORA_CONTROL(button_WinMin), KIVORA_CONTROL(button_WinClose),
+      KIVORA_CONTROL(Img_Tip), KIVORA_CONTROL(Img_Button_CloseTip), KIVORA_CONTROL(Img_hand),
+      KIVORA_CONTROL(Share_List), KIVORA_CONTROL(GaugeBoard1), KIVORA_CHILD(GaugeBoard1, MP_Disp),
+      KIVORA_CONTROL(Pic_ScrollText), KIVORA_CHILD(Pic_ScrollText, Img_ScrollText), KIVORA_CONTROL(PromptBox),
+      KIVORA_CHILD(PromptBox, Img_PromptBox_Ball), KIVORA_CHILD(PromptBox, PromptText),
+      KIVORA_CHILD(PromptBox, PromptText_WithBG), PAL(controlArray<platform::Image>(PromptBox, "PAL", 1, 7)),
+      KIVORA_CHILD(PromptBox, Lbl_Yield), KIVORA_CHILD(PromptBox, ForceSubAmount),
+      KIVORA_CHILD(PromptBox, Img_button_AddBail), KIVORA_CHILD(PromptBox, lbl_AddBail_Button_ClickTime),
+      KIVORA_CHILD(PromptBox, lbl_AddBailMaxAmount), KIVORA_CHILD(PromptBox, Girl_Eye),
+      KIVORA_CHILD(PromptBox, Girl_Mouth), KIVORA_CHILD(PromptBox, Swf_AddBail_Little),
+      ResultBox(controlArray<platform::PictureBox>(*this, "ResultBox", 0, 2)),
+      Swf_WinLose(0, 2,
+                  [this](int k) {
+                      return std::make_unique<platform::MoviePlayer>(ResultBox[k], QStringLiteral("Swf_WinLose"), k);
+                  }),
+      Swf_Rise(controlArray<platform::MoviePlayer>(*this, "Swf_Rise", 0, 4)), KIVORA_CONTROL(Swf_Click_Sound),
+      KIVORA_CONTROL(Swf_Click_Sound1), KIVORA_CONTROL(Swf_Click_Sound2), KIVORA_CONTROL(Swf_Tip_Sound1),
+      KIVORA_CONTROL(Swf_AddBail), Timer_PaintLine(*this, 1000), Timer_RiskCount(*this, 3500),
+      Timer_button_status(*this, 25), Timer_ScrollText(*this, 25), Timer_Tip(*this, 200),
+      Timer_PromptText_WithBG(*this, 100), Timer_glittery_button(*this, 130), Timer_wink(*this, 100),
+      view(*this), context{state, view, program.runtime().random}, program_(program) {
+    setBackColor(Qt::white);
+    setPicture(screenPicture(QStringLiteral("FrmMain_Background")));
+    cursorNormal_ = cursorPicture(pictures(), QStringLiteral("Img_cursor"));
+    cursorPressed_ = cursorPicture(pictures(), QStringLiteral("Img_cursor_click"));
+    const char* buttonPairs[] = {"Img_button_start_Res",   "Img_button_stop_Res",    "Img_button_exit_Res",
+                                 "Img_button_buy_add_Res", "Img_button_buy_sub_Res", "Img_button_sale_add_Res",
+                                 "Img_button_sale_sub_Res"};
+    for (std::size_t i = 0; i < buttonPictures_.size(); ++i) {
+        for (int look = 0; look < 2; ++look)
+            buttonPictures_[i][look] = pictures().get(QString::fromLatin1(buttonPairs[i]), look);
+    }
+    addBailGray_ = pictures().get(QStringLiteral("AddBail_gray"));
+    layOutAccount();
+    layOutPanel();
+    layOutButtons();
+    layOutBoxes();
+    layOutPromptBox();
+    layOutPlayers();
+    wireTimers();
+    wirePressProtocol();
+    wireCursorOnlyControls();
+}
+
+#undef KIVORA_CONTROL
+#undef KIVORA_CHILD
+
+FrmMain::~FrmMain() = default;
+
+const PictureLibrary& FrmMain::pictures() const {
+    return program_.pictures();
 }

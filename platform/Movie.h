@@ -15,9 +15,12 @@ class Movie {
 public:
     virtual ~Movie() = default;
     virtual int frameCount() const = 0;
+    // Frames the animation runs for once played, at least frameCount: a one-frame movie may keep animating after
+    // its timeline halts, as the text movie's rising notice does.
+    virtual int animationFrames() const { return frameCount(); }
     virtual double frameRate() const = 0;
     virtual QSize stageSize() const = 0;
-    // Draws `frame` fitted into `target` with its aspect kept ("show all"). An opaque player fills `target` with
+    // Draws animation frame `frame` fitted into `target` with its aspect kept ("show all"). An opaque player fills `target` with
     // the stage colour first; a transparent one draws only the movie's shapes.
     virtual void render(QPainter& painter, int frame, const QRectF& target, bool opaque) const = 0;
     // The sound track (WAV) and the frame it starts on; empty when the movie is silent.

@@ -24,7 +24,7 @@ void MoviePlayer::setMovie(const QString& pathAndQuery) {
     const double rate = movie_->frameRate();
     clock_.setInterval(rate > 0 ? std::max(1, static_cast<int>(std::lround(1000.0 / rate))) : 0);
     soundPlayed_ = false;
-    frame_ = 0;
+    position_ = 0;
     invalidate();
 }
 
@@ -44,16 +44,20 @@ void MoviePlayer::stop() {
 void MoviePlayer::gotoFrame(int frame) {
     const int last = movie_->frameCount() - 1;
     soundPlayed_ = false;
-    showFrame(last < 0 ? 0 : std::clamp(frame, 0, last));
+    showPosition(last < 0 ? 0 : std::clamp(frame, 0, last));
 }
 
 int MoviePlayer::totalFrames() const {
     return movie_->frameCount();
 }
 
-void MoviePlayer::showFrame(int frame) {
-    if (frame != frame_) {
-        frame_ = frame;
+int MoviePlayer::currentFrame() const {
+    return std::min(position_, std::max(0, movie_->frameCount() - 1));
+}
+
+void MoviePlayer::showPosition(int position) {
+    if (position != position_) {
+        position_ = position;
         invalidate();
     }
     startSoundIfDue();
@@ -61,20 +65,20 @@ void MoviePlayer::showFrame(int frame) {
 
 // The sound track plays once, when a playing movie is on its start frame; rewinding arms it again.
 void MoviePlayer::startSoundIfDue() {
-    if (!playing_ || soundPlayed_ || frame_ != movie_->soundStartFrame() || movie_->sound().isEmpty())
+    if (!playing_ || soundPlayed_ || position_ != movie_->soundStartFrame() || movie_->sound().isEmpty())
         return;
     soundPlayed_ = true;
     form().runtime().sound.play(movie_->sound());
 }
 
 void MoviePlayer::advance() {
-    const int count = movie_->frameCount();
+    const int count = movie_->animationFrames();
     if (!playing_ || count == 0)
         return;
-    if (frame_ + 1 < count)
-        showFrame(frame_ + 1);
+    if (position_ + 1 < count)
+        showPosition(position_ + 1);
     else if (loop_)
-        showFrame(0);
+        showPosition(0);
     else
         stop();
 }
@@ -85,7 +89,7 @@ void MoviePlayer::paint(QPainter& painter) const {
     painter.save();
     const QRectF r = designRect();
     painter.setClipRect(r, Qt::IntersectClip);
-    movie_->render(painter, frame_, r, !transparent_);
+    movie_->render(painter, position_, r, !transparent_);
     painter.restore();
 }
 

@@ -21,7 +21,8 @@ public:
     void stop();
     void gotoFrame(int frame);
     int totalFrames() const;
-    int currentFrame() const { return frame_; }
+    // The timeline frame shown, 0-based; a one-frame movie whose animation runs on still reports frame 0.
+    int currentFrame() const;
     bool playing() const { return playing_; }
     // Transparent players draw only the movie's shapes; opaque ones ("window" mode) fill their stage colour.
     bool transparent() const { return transparent_; }
@@ -33,13 +34,13 @@ public:
 
 private:
     void advance();
-    void showFrame(int frame);
+    void showPosition(int position);
     void startSoundIfDue();
 
     QString movieName_;
     MoviePtr movie_;
     FormTimer clock_;
-    int frame_ = 0;
+    int position_ = 0; // frame of the animation, which may run past the timeline's last frame
     bool loop_ = false;
     bool playing_ = false;
     bool transparent_ = true;

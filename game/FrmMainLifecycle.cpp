@@ -1,0 +1,106 @@
+// The trading screen's Load, Resize and Unload, and the way out to the farewell screen.
+#include "game/FrmMain.h"
+#include "game/GameClock.h"
+#include "game/WindowsColour.h"
+#include "screens/FrmBye.h"
+#include "shell/ModFileAttrib.h"
+#include "shell/ModRunMain.h"
+#include "shell/ModSetDisp.h"
+#include "shell/Program.h"
+
+namespace {
+
+// The screen's sound and text movies: resource id and file name in the application folder.
+struct ScreenMovie {
+    int resId;
+    const char* fileName;
+    QString FrmMain::*path;
+};
+
+const ScreenMovie screenMovies[] = {
+    {102, "Button_Sound.swf", &FrmMain::ClickSoundPath},   {103, "Button_Sound1.swf", &FrmMain::ClickSound1Path},
+    {104, "Button_Sound2.swf", &FrmMain::ClickSound2Path}, {107, "Tip_Sound1.swf", &FrmMain::TipSoundPath},
+    {112, "FlashVars.swf", &FrmMain::FlashVarsPath},
+};
+
+} // namespace
+
+void FrmMain::onLoad() {
+    program_.globals().MainShown = true;
+    setMouseIcon(cursorNormal_);
+    setMousePointer(platform::MousePointer::Custom);
+    fillButtonGeometry();
+    Share_List.move(1710, 2985);
+    for (platform::PictureBox* box : {&PromptBox, &ResultBox[0], &ResultBox[1]})
+        box->move(750, 7380);
+    SwitchHelpRank(0);
+    RankFilePath = program_.globals().AppPath + QStringLiteral("rank.dat");
+    if (!LoadRanks(RankFilePath))
+        SetDefaultRanks();
+    RankHighlightKind = 0;
+    RankHighlightRow = 0;
+    ShowRanks();
+    writeMovieFiles();
+    Share_List.setDrawWidth(2);
+    Img_ScrollText.setLeft(Pic_ScrollText.scaleWidth());
+    Timer_ScrollText.setEnabled(true);
+    Lbl_Futures_Price.setCaption(QStringLiteral("5000"));
+    game::ShowLeaveTime(view, game::GameSeconds);
+    game::ResetAccount(context);
+    for (platform::Label* label :
+         {&Lbl_Buys_Holds, &Lbl_Sells_Holds, &Lbl_Fund_Usable, &Lbl_Customer_Rights, &Lbl_Float_Profit_Loss, &Lbl_Bail})
+        label->setForeColor(QColor(windowsColour(0x156411)));
+    game::SetButtonsForPhase(view, game::IdlePhase);
+    Timer_button_status.setEnabled(true);
+    PromptWithBGDone = true;
+    Timer_PromptText_WithBG.setEnabled(true);
+    Timer_Tip.setEnabled(true);
+    AutoTipArmed = true;
+}
+
+// The geometry is read from the controls as they stand at load: their designed places.
+void FrmMain::fillButtonGeometry() {
+    const platform::Image* buttons[] = {&Img_button_start,   &Img_button_stop,     &Img_button_exit,
+                                        &Img_button_buy_add, &Img_button_sale_sub, &Img_button_sale_add,
+                                        &Img_button_buy_sub, &Img_button_AddBail};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        ButtonLeft[i] = static_cast<Long>(std::lround(buttons[i]->left()));
+        ButtonTop[i] = static_cast<Long>(std::lround(buttons[i]->top()));
+        ButtonWidth[i] = static_cast<Long>(std::lround(buttons[i]->width()));
+        ButtonHeight[i] = static_cast<Long>(std::lround(buttons[i]->height()));
+        // One pixel: 15 twips on the form, 1 in the prompt box that holds the top-up button.
+        ButtonPressOffset[i] = i < 7 ? 15 : 1;
+    }
+}
+
+void FrmMain::writeMovieFiles() {
+    for (const ScreenMovie& movie : screenMovies) {
+        this->*movie.path = program_.globals().AppPath + QString::fromLatin1(movie.fileName);
+        ModRunMain::WriteResFile(program_, movie.resId, QStringLiteral("CUSTOM"), this->*movie.path);
+    }
+}
+
+void FrmMain::onResize() {
+    Swf_AddBail.move(0, 0, ModSetDisp::ScreenWidthTwips(program_), ModSetDisp::ScreenHeightTwips(program_));
+    Swf_AddBail_Little.move(0, 0, PromptBox.scaleWidth(), PromptBox.scaleHeight());
+}
+
+void FrmMain::onUnload() {
+    for (const ScreenMovie& movie : screenMovies) {
+        if (!(this->*movie.path).isEmpty())
+            ModFileAttrib::DeleteMediaFile(this->*movie.path);
+    }
+    program_.globals().MainShown = false;
+    program_.formUnloaded(*this);
+}
+
+void FrmMain::ExitToFarewell() {
+    // A handler of this screen that waits inside (the start button, the top-up) still needs the screen.
+    if (waitDepth_ > 0)
+        return;
+    for (platform::FormTimer* timer : {&Timer_PaintLine, &Timer_button_status, &Timer_ScrollText, &Timer_RiskCount,
+                                       &Timer_glittery_button, &Timer_PromptText_WithBG, &Timer_Tip, &Timer_wink})
+        timer->setEnabled(false);
+    program_.frmBye().show();
+    unload();
+}

@@ -1,0 +1,57 @@
+// loadMovie: reads a movie file as untrusted input; anything refused plays as an empty movie.
+#include "platform/Movie.h"
+#include "platform/movie/LoadedMovie.h"
+#include "platform/movie/MovieCodec.h"
+#include "platform/movie/MovieFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+class EmptyMovie final : public Movie {
+public:
+    int frameCount() const override { return 0; }
+    double frameRate() const override { return 0; }
+    QSize stageSize() const override { return {}; }
+    void render(QPainter&, int, const QRectF&, bool) const override {}
+    const QByteArray& sound() const override { return sound_; }
+    int soundStartFrame() const override { return 0; }
+
+private:
+    QByteArray sound_;
+};
+
+MoviePtr emptyMovie() {
+    static const MoviePtr empty = std::make_shared<EmptyMovie>();
+    return empty;
+}
+
+// Only a regular file is read, and never more than the format allows: a planted pipe or device cannot hang the
+// player, a huge file cannot exhaust memory.
+QByteArray readBounded(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > movie::Limits::FileBytes)
+        return {};
+    return file.read(movie::Limits::FileBytes + 1);
+}
+
+} // namespace
+
+MoviePtr loadMovie(const QString& pathAndQuery) {
+    static const QString queryMark = QStringLiteral("?num=");
+    const qsizetype mark = pathAndQuery.indexOf(queryMark);
+    const QString path = mark < 0 ? pathAndQuery : pathAndQuery.left(mark);
+    const QString query = mark < 0 ? QString() : pathAndQuery.mid(mark + queryMark.size(), movie::Limits::QueryChars);
+    std::optional<movie::MovieData> data = movie::decodeMovie(readBounded(path));
+    if (!data)
+        return emptyMovie();
+    MoviePtr movie = movie::LoadedMovie::create(std::move(*data), query);
+    return movie ? movie : emptyMovie();
+}
+
+} // namespace platform

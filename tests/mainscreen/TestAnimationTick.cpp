@@ -1,0 +1,183 @@
+// The 25 ms tick: trade-button availability, the pressed look, the cursor when the window loses the
+// foreground, the idle tip, and a tick that goes on past a failing statement.
+#include "MainScreenHarness.h"
+#include "assets/pictures/PictureLibrary.h"
+
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+// A window system that cannot say which window is in front.
+class UnansweringHost final : public platform::FormHost {
+public:
+    void show(platform::Form&) override {}
+    void close(platform::Form&) override {}
+    void setWindowState(platform::Form&, platform::WindowState) override {}
+    void activate(platform::Form&) override {}
+    bool isForeground(const platform::Form&) const override { throw std::runtime_error("no foreground window"); }
+    void invalidate(platform::Form&, const QRect&) override {}
+    void repaintNow(platform::Form&) override {}
+    void cursorChanged(platform::Form&) override {}
+    void presentationChanged() override {}
+    int surfaceScale() const override { return 1; }
+};
+
+QPointF restOf(const FrmMain& f, int slot) {
+    return {double(f.ButtonLeft[slot]), double(f.ButtonTop[slot])};
+}
+
+QPointF placeOf(const platform::Control& c) {
+    return {c.left(), c.top()};
+}
+
+} // namespace
+
+class TestAnimationTick : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openingButtonsFollowTheFunds_data() {
+        QTest::addColumn<int>("funds");
+        QTest::addColumn<bool>("enabled");
+        // One lot at 5000 takes 5000 x 45 = 225,000 yuan of margin.
+        QTest::newRow("exactly one lot") << 225000 << true;
+        QTest::newRow("one yuan short") << 224999 << false;
+        QTest::newRow("plenty") << 1000000 << true;
+    }
+
+    void openingButtonsFollowTheFunds() {
+        QFETCH(int, funds);
+        QFETCH(bool, enabled);
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        f.state.AvailableFunds = funds;
+        h.ticks(1);
+        QCOMPARE(f.Img_button_buy_add.enabled(), enabled);
+        QCOMPARE(f.Img_button_sale_add.enabled(), enabled);
+        QVERIFY(!f.Img_button_sale_sub.enabled());
+        QVERIFY(!f.Img_button_buy_sub.enabled());
+        f.state.BuysHolds = 1;
+        h.ticks(1);
+        QVERIFY(f.Img_button_sale_sub.enabled());
+        QVERIFY(!f.Img_button_buy_sub.enabled());
+    }
+
+    // Held: one pixel right and down on the next tick, the others unmoved; back at rest after the release.
+    void pressedLook() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        h.press(f.Img_button_sale_add);
+        h.ticks(1);
+        QCOMPARE(placeOf(f.Img_button_sale_add), restOf(f, 5) + QPointF(15, 15));
+        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
+        QCOMPARE(placeOf(f.Img_button_stop), restOf(f, 1));
+        h.releaseAt(MainScreenHarness::background());
+        h.ticks(1);
+        QCOMPARE(placeOf(f.Img_button_sale_add), restOf(f, 5));
+    }
+
+    // A gray press, the window buttons and the hand never move anything.
+    void namesThatMoveNothing() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        f.mousePress(platform::LeftButton, {f.ButtonLeft[3] / 15.0 + 5, f.ButtonTop[3] / 15.0 + 5});
+        h.ticks(1);
+        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
+        f.mouseRelease(platform::LeftButton, MainScreenHarness::background());
+        h.press(f.button_WinClose);
+        h.ticks(1);
+        QCOMPARE(placeOf(f.button_WinClose), QPointF(14715, 75));
+    }
+
+    // The release goes to another window: the next tick restores the cursor and the rest places; the held name
+    // stays until the next press on a button or the background.
+    void pressHeldWhileFocusIsLost() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        h.press(f.Img_button_buy_add);
+        h.ticks(1);
+        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3) + QPointF(15, 15));
+        h.nullHost.foreground = nullptr;
+        h.ticks(1);
+        QCOMPARE(f.mouseIcon(), f.cursorNormal());
+        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
+        QCOMPARE(f.state.PressedButton, QStringLiteral("FrmMain_Img_button_buy_add"));
+        h.ticks(40);
+        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
+        QCOMPARE(f.state.BuysHolds, 0);
+    }
+
+    // The idle tip fires on the 401st tick without a game, with its sound, and again 401 ticks later.
+    void idleTip() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.ticks(400);
+        QVERIFY(!f.TipShowing);
+        h.clickAt(MainScreenHarness::background());
+        h.ticks(1);
+        QVERIFY(f.TipShowing);
+        QVERIFY(f.TipIsAuto);
+        QCOMPARE(f.Swf_Tip_Sound1.movie(), f.TipSoundPath);
+        f.Swf_Tip_Sound1.setMovie(QString());
+        h.ticks(400);
+        QVERIFY(f.Swf_Tip_Sound1.movie().isEmpty());
+        h.ticks(1);
+        QCOMPARE(f.Swf_Tip_Sound1.movie(), f.TipSoundPath);
+    }
+
+    // Closing the tip stops it for good; starting a game clears the idle count.
+    void tipEndsForGood() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.ticks(401);
+        h.scheduler.advance(400);
+        QVERIFY(f.Img_Button_CloseTip.visible());
+        h.click(f.Img_Button_CloseTip);
+        h.scheduler.advance(200);
+        QVERIFY(!f.Img_Tip.visible());
+        h.ticks(2000);
+        QVERIFY(!f.TipShowing);
+    }
+
+    // The hand starts a game as the start button does, and the tip is gone before the game's first tick.
+    void handStartsTheGame() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.ticks(401);
+        h.scheduler.advance(400);
+        QVERIFY(f.Img_hand.visible());
+        h.click(f.Img_hand);
+        QVERIFY(f.state.GameRunning);
+        QVERIFY(!f.Img_Tip.visible());
+        QCOMPARE(f.state.ElapsedSeconds, 0);
+        QCOMPARE(f.Swf_Click_Sound1.movie(), f.ClickSound1Path);
+        h.ticks(1);
+        QCOMPARE(f.AutoTipIdleTicks, 0);
+    }
+
+    // The foreground test throws: its statement runs anyway and every later step of the tick still runs.
+    void tickGoesOnPastAFailingStatement() {
+        UnansweringHost host;
+        MainScreenHarness h(&host);
+        FrmMain& f = *h.frm;
+        h.press(f.Img_button_start);
+        f.Img_button_start.move(f.ButtonLeft[0] + 15, f.ButtonTop[0] + 15);
+        f.Img_button_stop.setEnabled(true);
+        const auto idleBefore = f.AutoTipIdleTicks;
+        h.ticks(1);
+        QCOMPARE(f.mouseIcon(), f.cursorNormal());
+        QCOMPARE(placeOf(f.Img_button_start), restOf(f, 0));
+        QCOMPARE(f.Img_button_stop.picture(), f.pictures().get(QStringLiteral("Img_button_stop_Res"), 0));
+        QCOMPARE(f.AutoTipIdleTicks, idleBefore + 1);
+        QVERIFY(f.Timer_button_status.enabled());
+        h.ticks(3);
+        QCOMPARE(f.AutoTipIdleTicks, idleBefore + 4);
+    }
+};
+
+QTEST_MAIN(TestAnimationTick)
+#include "TestAnimationTick.moc"

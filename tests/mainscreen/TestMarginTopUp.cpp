@@ -1,0 +1,152 @@
+// The margin top-up: credited part-way through the full-screen movie, refused the second time, and safe
+// against a movie that stalls or is not the length it should be.
+#include "MainScreenHarness.h"
+#include "game/WindowsColour.h"
+#include "movie/TestMovieFiles.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QColor normalColour(windowsColour(0x156411));
+const QColor red(windowsColour(0x0000FF));
+
+// A margin call leaves the top-up button showing in the prompt box.
+void offerTopUp(FrmMain& f) {
+    f.PromptBox.setVisible(true);
+    f.Img_button_AddBail.setVisible(true);
+}
+
+bool plant(MainScreenHarness& h, const QString& name, const QByteArray& bytes) {
+    QFile file(h.folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestMarginTopUp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The 46-frame movie credits at frame 21 and turns the labels red from frame 28; a second request in the
+    // same game is refused; the capital of the game is then 1,300,000.
+    void acceptedThenRefused() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        offerTopUp(f);
+        int creditFrame = -1;
+        int redFrame = -1;
+        bool moviesWritten = false;
+        platform::Timer probe(h.scheduler, 5, [&] {
+            if (creditFrame < 0 && f.state.FundUsable == 1300000)
+                creditFrame = f.AddBailFrame;
+            if (redFrame < 0 && f.Lbl_Fund_Usable.foreColor() == red && f.Lbl_Customer_Rights.foreColor() == red)
+                redFrame = f.AddBailFrame;
+            moviesWritten = moviesWritten || (h.fileThere(QStringLiteral("addbail_movice.swf")) &&
+                                              h.fileThere(QStringLiteral("addbail_movice_little.swf")));
+        });
+        probe.setEnabled(true);
+
+        h.click(f.Img_button_AddBail);
+        QCOMPARE(f.AddBailTotalFrames, 46);
+        QCOMPARE(creditFrame, 21);
+        QCOMPARE(redFrame, 28);
+        QVERIFY(moviesWritten);
+        QVERIFY(f.AddBailFrame >= 38);
+        QCOMPARE(f.Swf_Click_Sound1.movie(), f.ClickSound1Path);
+        QCOMPARE(f.state.AddBailCount, 1);
+        QCOMPARE(f.state.AddBailClicks, 1);
+        QCOMPARE(f.Lbl_Fund_Usable.caption(), QStringLiteral("1300000"));
+        QCOMPARE(f.Lbl_Fund_Usable.foreColor(), normalColour);
+        QCOMPARE(f.Lbl_Customer_Rights.foreColor(), normalColour);
+        QVERIFY(f.PromptText_WithBG.visible());
+        QVERIFY(!f.lbl_AddBailMaxAmount.visible());
+
+        // The tick ends the movie on its last frame and removes both files.
+        h.ticks(20);
+        QVERIFY(!f.state.AddBailPlaying);
+        QVERIFY(!f.Swf_AddBail.visible());
+        QVERIFY(!f.Swf_AddBail_Little.visible());
+        QVERIFY(!h.fileThere(QStringLiteral("addbail_movice.swf")));
+        QVERIFY(!h.fileThere(QStringLiteral("addbail_movice_little.swf")));
+
+        offerTopUp(f);
+        h.click(f.Img_button_AddBail);
+        QCOMPARE(f.Swf_Click_Sound2.movie(), f.ClickSound2Path);
+        QVERIFY(f.lbl_AddBailMaxAmount.visible());
+        QVERIFY(f.lbl_AddBail_Button_ClickTime.visible());
+        QCOMPARE(f.state.AddBailCount, 1);
+        QVERIFY(!h.fileThere(QStringLiteral("addbail_movice.swf")));
+
+        // A lot opened and closed at one price: no profit against a capital of 1,300,000.
+        h.click(f.Img_button_buy_add);
+        h.ticks(1);
+        h.click(f.Img_button_sale_sub);
+        QCOMPARE(f.state.GameProfit, 0);
+        QCOMPARE(f.state.FundUsable, 1300000);
+    }
+
+    // A player that stops advancing ends the wait a second later: the money is credited, the movie removed.
+    void stalledMovie() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        offerTopUp(f);
+        platform::Timer staller(h.scheduler, 300, [&] { f.Swf_AddBail.stop(); });
+        staller.setEnabled(true);
+        const auto clickedAt = h.scheduler.nowMs();
+        h.click(f.Img_button_AddBail);
+        QVERIFY(h.scheduler.nowMs() - clickedAt <= 300 + 1100);
+        QVERIFY(f.AddBailFrame < 21);
+        QCOMPARE(f.state.FundUsable, 1300000);
+        QCOMPARE(f.state.AddBailCount, 1);
+        QVERIFY(!f.state.AddBailPlaying);
+        QVERIFY(!f.Swf_AddBail.visible());
+        QVERIFY(!h.fileThere(QStringLiteral("addbail_movice.swf")));
+        QVERIFY(f.state.GameRunning);
+    }
+
+    void movieOfTheWrongLength_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("not a movie") << QByteArray("FWS\x05 stale bytes") << 0;
+        QTest::newRow("twelve frames") << platform::movie::encodeMovie(testmovies::movingRect(12, 20)) << 12;
+        QTest::newRow("two hundred frames") << platform::movie::encodeMovie(testmovies::movingRect(200, 20)) << 200;
+    }
+
+    // A stale file of another length is used as found; the top-up is paid whatever the movie's length.
+    void movieOfTheWrongLength() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, frames);
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        QVERIFY(plant(h, QStringLiteral("addbail_movice.swf"), file));
+        h.startGame();
+        offerTopUp(f);
+        h.click(f.Img_button_AddBail);
+        QCOMPARE(int(f.AddBailTotalFrames), frames);
+        QCOMPARE(f.state.FundUsable, 1300000);
+        QCOMPARE(f.Lbl_Fund_Usable.foreColor(), normalColour);
+        h.scheduler.advance(frames * 50 + 100);
+        QVERIFY(!f.state.AddBailPlaying);
+        QVERIFY(!h.fileThere(QStringLiteral("addbail_movice.swf")));
+    }
+
+    // The game ends while the movie plays: nothing is credited into the next game's fresh account.
+    void gameEndsDuringTheMovie() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        h.scheduler.advance(179 * 1000 + 500);
+        offerTopUp(f);
+        h.click(f.Img_button_AddBail);
+        QVERIFY(!f.state.GameRunning);
+        QCOMPARE(f.state.FundUsable, 1000000);
+        QCOMPARE(f.state.AddBailCount, 0);
+    }
+};
+
+QTEST_MAIN(TestMarginTopUp)
+#include "TestMarginTopUp.moc"

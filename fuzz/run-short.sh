@@ -11,6 +11,9 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 # Only what the fuzz folder needs, not the program.
 cmake --build "$build" --target fuzz/all
 
+# Font look-ups of the movie renderer fill fontconfig's caches once; they are not the targets' leaks.
+LSAN_OPTIONS="suppressions=$(pwd)/fuzz/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0

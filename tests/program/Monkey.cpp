@@ -99,21 +99,16 @@ QString Monkey::run() {
         return QStringLiteral("start-up failed");
     // A dialog stays up for a while, and every timer keeps running meanwhile.
     t_.dialogs.whileOpen = [this] { t_.scheduler.advance(below(4000)); };
-    std::int64_t eventStart = 0;
-    platform::Timer watchdog(t_.scheduler, 1000, [&] {
-        if (t_.scheduler.nowMs() - eventStart > HangMs)
+    platform::Timer watchdog(t_.scheduler, 1000, [this] {
+        if (t_.scheduler.nowMs() - eventStart_ > HangMs)
             qFatal("seed %llu: an event of the player never returned", static_cast<unsigned long long>(seed_));
     });
     watchdog.setEnabled(true);
-    const auto step = [&](auto&& play) {
-        eventStart = t_.scheduler.nowMs();
-        play();
-    };
-    step([this] { playIntro(); });
+    playIntro();
     if (fault_.isEmpty())
-        step([this] { playMain(); });
+        playMain();
     if (fault_.isEmpty())
-        step([this] { leave(); });
+        leave();
     return fault_;
 }
 
@@ -175,6 +170,7 @@ void Monkey::leave() {
 }
 
 void Monkey::act(platform::Form& form) {
+    eventStart_ = t_.scheduler.nowMs();
     feedScripts();
     // Random presses seldom hit the start button; a player who wants a game aims for it.
     if (auto* frm = dynamic_cast<FrmMain*>(&form); frm && !frm->state.GameRunning && chance(0.08)) {
@@ -257,6 +253,7 @@ void Monkey::release(platform::Form& form, int button, QPointF at) {
 }
 
 void Monkey::advance(std::int64_t ms) {
+    eventStart_ = t_.scheduler.nowMs();
     t_.scheduler.advance(ms);
     // Nothing draws on this host; forget the repaint rectangles so a long run does not pile them up.
     t_.host.invalidated.clear();

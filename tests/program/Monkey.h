@@ -58,6 +58,8 @@ private:
     QTemporaryDir folder_;
     std::unique_ptr<Program> program_;
     std::function<void(int)> activate_;
+    // Virtual time when the current input or pause began; the watchdog measures from here.
+    std::int64_t eventStart_ = 0;
     QString fault_;
     int eventsOnMain_ = 0;
     int gamesStarted_ = 0;

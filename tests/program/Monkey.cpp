@@ -25,6 +25,8 @@ const std::array Answers{QStringLiteral("Ann"),  QStringLiteral("李小明"),   
 const std::array Keys{13, 27, 32, 65, 115, 37, 38, 39, 40, 0, 255};
 const std::array Buttons{platform::LeftButton, platform::RightButton, platform::MiddleButton};
 
+// The largest float below 1.
+constexpr float LargestDraw = 0.99999994f;
 // No single event of a player takes ten minutes; more virtual time than that inside one is a hang.
 constexpr std::int64_t HangMs = 600000;
 // The logo and welcome screens take about 14 s; the farewell a few more.
@@ -80,12 +82,13 @@ platform::Form* Monkey::shownForm() const {
 
 // Keeps a few draws and dialog answers ready; most draws are ordinary, some sit on the edges of [0, 1).
 void Monkey::feedScripts() {
-    std::uniform_real_distribution<float> draw(0.0f, 1.0f);
+    // The float distribution may round up to 1 itself, which no draw returns.
+    const auto draw = [this] { return std::min(std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_), LargestDraw); };
     while (t_.random.values.size() < 16) {
         const int kind = below(20);
-        t_.random.values.push_back(kind == 0 ? 0.0f : kind == 1 ? 0.99999994f : draw(rng_));
+        t_.random.values.push_back(kind == 0 ? 0.0f : kind == 1 ? LargestDraw : draw());
     }
-    t_.random.fallback = draw(rng_);
+    t_.random.fallback = draw();
     while (t_.dialogs.answers.size() < 2)
         t_.dialogs.answers.push_back(Answers[below(int(Answers.size()))]);
 }

@@ -5,33 +5,49 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class TstMonkey : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void randomPlayer_data();
     void randomPlayer();
 };
 
 namespace {
 
 // Enough runs to see hundreds of games, few enough for a couple of minutes under the sanitizers.
-constexpr int DefaultRuns = 200;
+constexpr quint64 DefaultRuns = 200;
+// Runs per row, so that each row stays far inside the test library's time limit for one test function.
+constexpr quint64 BatchRuns = 20;
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+quint64 envNumber(const char* name, quint64 fallback) {
     bool ok = false;
-    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
 
 } // namespace
 
-void TstMonkey::randomPlayer() {
+void TstMonkey::randomPlayer_data() {
+    QTest::addColumn<quint64>("first");
+    QTest::addColumn<quint64>("runs");
     const bool replay = qEnvironmentVariableIsSet("KIVORA_MONKEY_SEED");
-    const std::uint64_t first = envNumber("KIVORA_MONKEY_SEED", 1);
-    const std::uint64_t runs = envNumber("KIVORA_MONKEY_RUNS", replay ? 1 : DefaultRuns);
+    const quint64 first = envNumber("KIVORA_MONKEY_SEED", 1);
+    const quint64 runs = envNumber("KIVORA_MONKEY_RUNS", replay ? 1 : DefaultRuns);
+    for (quint64 seed = first; seed < first + runs; seed += BatchRuns) {
+        const quint64 count = std::min(BatchRuns, first + runs - seed);
+        QTest::addRow("seeds %llu-%llu", seed, seed + count - 1) << seed << count;
+    }
+}
+
+void TstMonkey::randomPlayer() {
+    QFETCH(quint64, first);
+    QFETCH(quint64, runs);
     int events = 0;
     int games = 0;
     int lotChanges = 0;
-    for (std::uint64_t seed = first; seed < first + runs; ++seed) {
+    for (quint64 seed = first; seed < first + runs; ++seed) {
         Monkey monkey(seed, 300 + int(seed % 500));
         const QString fault = monkey.run();
         if (!fault.isEmpty())
@@ -40,11 +56,12 @@ void TstMonkey::randomPlayer() {
         games += monkey.gamesStarted();
         lotChanges += monkey.lotChanges();
     }
-    qInfo("%llu runs, %d events on the trading screen, %d games, %d changes of the open lots",
-          static_cast<unsigned long long>(runs), events, games, lotChanges);
+    qInfo("%d events on the trading screen, %d games, %d changes of the open lots", events, games, lotChanges);
     // A player who never gets a game going, or never holds a lot, proves nothing about the account.
-    QVERIFY(games > 0);
-    QVERIFY(lotChanges > 0);
+    if (runs >= BatchRuns) {
+        QVERIFY(games > 0);
+        QVERIFY(lotChanges > 0);
+    }
 }
 
 QTEST_MAIN(TstMonkey)

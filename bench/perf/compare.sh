@@ -20,7 +20,8 @@ cleanup() {
     for p in $pids; do kill "$p" 2>/dev/null || true; done
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE
 
 # A private application folder: Kivora writes its movie files and rank.dat beside the executable.
 mkdir -p "$work/app"

@@ -12,13 +12,12 @@
 
 class Program;
 namespace platform {
-class Control;
 class Form;
-} // namespace platform
+}
 
 class Monkey {
 public:
-    // `mainEvents`: how many events the player spends on the trading screen before leaving it.
+    // `mainEvents`: the most events the player spends on the trading screen before leaving it.
     Monkey(std::uint64_t seed, int mainEvents);
     ~Monkey();
     Monkey(const Monkey&) = delete;

@@ -275,6 +275,9 @@ void Monkey::check(const char* after) {
             if (lots != lastLots_)
                 ++lotChanges_;
             lastLots_ = lots;
+            if (frm->state.AddBailCount > lastTopUps_)
+                ++topUps_;
+            lastTopUps_ = frm->state.AddBailCount;
             if (const QString fault = accountFault(frm->state); !fault.isEmpty())
                 fault_ =
                     QStringLiteral("after %1 at %2 ms: ").arg(QLatin1String(after)).arg(t_.scheduler.nowMs()) + fault;

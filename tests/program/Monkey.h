@@ -30,6 +30,8 @@ public:
     int gamesStarted() const { return gamesStarted_; }
     // How often the number of open lots changed between two checks: orders, liquidations, the end of a game.
     int lotChanges() const { return lotChanges_; }
+    // Margin top-ups taken: the player answered a margin call.
+    int topUps() const { return topUps_; }
 
 private:
     int below(int n);
@@ -65,4 +67,6 @@ private:
     bool wasRunning_ = false;
     int lotChanges_ = 0;
     int lastLots_ = 0;
+    int topUps_ = 0;
+    int lastTopUps_ = 0;
 };

@@ -47,6 +47,7 @@ void TstMonkey::randomPlayer() {
     int events = 0;
     int games = 0;
     int lotChanges = 0;
+    int topUps = 0;
     for (quint64 seed = first; seed < first + runs; ++seed) {
         Monkey monkey(seed, 300 + int(seed % 500));
         const QString fault = monkey.run();
@@ -55,8 +56,10 @@ void TstMonkey::randomPlayer() {
         events += monkey.eventsOnMain();
         games += monkey.gamesStarted();
         lotChanges += monkey.lotChanges();
+        topUps += monkey.topUps();
     }
-    qInfo("%d events on the trading screen, %d games, %d changes of the open lots", events, games, lotChanges);
+    qInfo("%d events on the trading screen, %d games, %d changes of the open lots, %d top-ups", events, games,
+          lotChanges, topUps);
     // A player who never gets a game going, or never holds a lot, proves nothing about the account.
     if (runs >= BatchRuns) {
         QVERIFY(games > 0);

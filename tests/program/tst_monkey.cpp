@@ -1,0 +1,71 @@
+// Hundreds of whole runs of the program with random input on every screen; after every event the account holds
+// together, and every run ends cleanly. KIVORA_MONKEY_SEED replays one run (or starts a series with
+// KIVORA_MONKEY_RUNS); a failure names its seed.
+#include "Monkey.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+class TstMonkey : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void randomPlayer_data();
+    void randomPlayer();
+};
+
+namespace {
+
+// Enough runs to see hundreds of games, few enough for a couple of minutes under the sanitizers.
+constexpr quint64 DefaultRuns = 200;
+// Runs per row, so that each row stays far inside the test library's time limit for one test function.
+constexpr quint64 BatchRuns = 20;
+
+quint64 envNumber(const char* name, quint64 fallback) {
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+void TstMonkey::randomPlayer_data() {
+    QTest::addColumn<quint64>("first");
+    QTest::addColumn<quint64>("runs");
+    const bool replay = qEnvironmentVariableIsSet("KIVORA_MONKEY_SEED");
+    const quint64 first = envNumber("KIVORA_MONKEY_SEED", 1);
+    const quint64 runs = envNumber("KIVORA_MONKEY_RUNS", replay ? 1 : DefaultRuns);
+    for (quint64 seed = first; seed < first + runs; seed += BatchRuns) {
+        const quint64 count = std::min(BatchRuns, first + runs - seed);
+        QTest::addRow("seeds %llu-%llu", seed, seed + count - 1) << seed << count;
+    }
+}
+
+void TstMonkey::randomPlayer() {
+    QFETCH(quint64, first);
+    QFETCH(quint64, runs);
+    int events = 0;
+    int games = 0;
+    int lotChanges = 0;
+    int topUps = 0;
+    for (quint64 seed = first; seed < first + runs; ++seed) {
+        Monkey monkey(seed, 300 + int(seed % 500));
+        const QString fault = monkey.run();
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1: %2 (replay with KIVORA_MONKEY_SEED=%1)").arg(seed).arg(fault)));
+        events += monkey.eventsOnMain();
+        games += monkey.gamesStarted();
+        lotChanges += monkey.lotChanges();
+        topUps += monkey.topUps();
+    }
+    qInfo("%d events on the trading screen, %d games, %d changes of the open lots, %d top-ups", events, games,
+          lotChanges, topUps);
+    // A player who never gets a game going, or never holds a lot, proves nothing about the account.
+    if (runs >= BatchRuns) {
+        QVERIFY(games > 0);
+        QVERIFY(lotChanges > 0);
+    }
+}
+
+QTEST_MAIN(TstMonkey)
+#include "tst_monkey.moc"

@@ -9,5 +9,5 @@ apt-get install -y -qq --no-install-recommends \
     libqt6svg6 libqt6multimedia6 qt6-qpa-plugins libgl-dev \
     libbenchmark-dev \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
-    xvfb xauth xdotool x11-utils imagemagick \
+    xvfb xauth xdotool x11-utils x11-apps imagemagick \
     >/dev/null

@@ -2,6 +2,7 @@
 #include "MainScreenHarness.h"
 #include "assets/pictures/PictureLibrary.h"
 
+#include <QRegion>
 #include <QTest>
 
 namespace {
@@ -78,6 +79,24 @@ private Q_SLOTS:
         QVERIFY(!f.TipIsAuto);
         QCOMPARE(f.Img_Tip.visible(), notStartedTipUp);
         QCOMPARE(f.TipShowing, notStartedTipUp);
+    }
+
+    // A hidden tip must be repainted away: the tick that hides the bubble and the hand invalidates their places.
+    void hidingTheTipRepaintsItsPlace() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        waitForIdleTip(h);
+        h.click(f.Img_Button_CloseTip);
+        h.nullHost.invalidated.clear();
+        h.scheduler.advance(200);
+        QVERIFY(!f.Img_Tip.visible());
+        QRegion repainted;
+        for (const QRect& rect : h.nullHost.invalidated)
+            repainted += rect;
+        for (const platform::Image* image : {&f.Img_Tip, &f.Img_hand}) {
+            const QRect place = image->designRect().toAlignedRect();
+            QCOMPARE(repainted.intersected(place), QRegion(place));
+        }
     }
 
     // A gray click over the idle tip: one hidden tip tick, then the not-started pair from its picture 0, blinking

@@ -5,6 +5,8 @@
 #include "game/WindowsColour.h"
 #include "mainscreen/Guarded.h"
 
+#include <iterator>
+
 namespace {
 
 // Message states: 1-7 the timed prompts 0-6 on their own background, 8-13 the risk and result prompts 0-5.
@@ -40,8 +42,8 @@ constexpr int ShakeSteps = static_cast<int>(std::size(shakeSteps));
 
 // The flashing: lit for ten ticks out of every twenty, four times; the 71st tick shows the normal colour again.
 constexpr int FlashPeriod = 20;
-constexpr int FlashLitFrom = 1;
-constexpr int FlashLitUntil = 11;
+constexpr int FlashLitPhase = 1;
+constexpr int FlashNormalPhase = 11;
 constexpr int FlashTicks = 70;
 
 // The digit picture of `value` from `set`; null for anything but a single digit, so that its statement is skipped.
@@ -184,9 +186,9 @@ void FrmMain::tickPromptAnimation() {
     if (PromptBlinking) {
         ++PromptBlinkTicks;
         const int phase = PromptBlinkTicks % FlashPeriod;
-        if (phase == FlashLitFrom)
+        if (phase == FlashLitPhase)
             showStatePictures(*this, PromptState, true);
-        else if (phase == FlashLitUntil)
+        else if (phase == FlashNormalPhase)
             showStatePictures(*this, PromptState, false);
         if (PromptBlinkTicks > FlashTicks)
             PromptBlinking = false;

@@ -100,4 +100,5 @@ void FrmMain::wireTimers() {
     Timer_Tip.setHandler([this] { tipTimerTick(); });
     Timer_PromptText_WithBG.setHandler([this] { promptTimerTick(); });
     Timer_glittery_button.setHandler([this] { glitterTick(); });
+    Timer_wink.setHandler([this] { winkTick(); });
 }

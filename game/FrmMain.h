@@ -157,7 +157,18 @@ public:
     Integer WinkTicks = 0;
     Integer WinkIdleTicks = 0;
     bool GlitterPhase = false;
+
+    // ---- The prompt box's speaking animation: the message showing (0 none, 1-7 timed, 8-13 risk and result),
+    // the one the animation last started for, and the shake and flashing counts.
+    Integer PromptState = 0;
     Integer PromptStateSeen = 0;
+    bool PromptShaking = false;
+    Integer PromptShakeTicks = 0;
+    bool PromptBlinking = false;
+    Integer PromptBlinkTicks = 0;
+
+    // ---- Position in the 23-tick blink of a new rank row.
+    Integer RankBlinkTicks = 0;
 
     // ---- Margin top-up (the counts and the playing flag are in the game state).
     Integer AddBailTotalFrames = 0;
@@ -255,6 +266,8 @@ private:
     void tipTimerTick();
     void promptTimerTick();
     void scrollTextTick();
+    void blinkTrigger();
+    void winkTick();
     void glitterTick();
 
     Program& program_;

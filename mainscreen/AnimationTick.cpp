@@ -119,13 +119,3 @@ void FrmMain::tickIdleTip() {
     guarded([this] { Swf_Tip_Sound1.setLoop(false); });
     guarded([this] { Swf_Tip_Sound1.play(); });
 }
-
-// Steps 7 to 10 come with the prompt and highlight effects: the trade notice colours, the prompt box's speaking
-// animation and the blink of a new rank row.
-void FrmMain::tickTradeNoticeColours() {}
-
-void FrmMain::tickPromptState() {}
-
-void FrmMain::tickPromptAnimation() {}
-
-void FrmMain::tickRankRowBlink() {}

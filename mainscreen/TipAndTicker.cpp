@@ -33,11 +33,13 @@ void FrmMain::tipTimerTick() {
 }
 
 // Every 25 ms the strip moves one pixel left; once the slogan has left the frame it starts again at the right.
+// The same timer then lets the assistant blink.
 void FrmMain::scrollTextTick() {
     if (Img_ScrollText.left() > -(Img_ScrollText.width() - 600) / 2)
         Img_ScrollText.setLeft(Img_ScrollText.left() - 15);
     else
         Img_ScrollText.setLeft(Pic_ScrollText.scaleWidth());
+    blinkTrigger();
 }
 
 void FrmMain::glitterTick() {

@@ -40,6 +40,8 @@ void Control::move(double left, double top, double width, double height) {
 void Control::setVisible(bool visible) {
     if (visible == visible_)
         return;
+    // A control being hidden repaints the place it leaves while it still counts as shown.
+    invalidate();
     visible_ = visible;
     invalidate();
 }

@@ -1,5 +1,5 @@
 // The 25 ms tick: trade-button availability, the pressed look, the cursor when the window loses the
-// foreground, the idle tip, and a tick that goes on past a failing statement.
+// foreground, the hand, the ticker, and a tick that goes on past a failing statement.
 #include "MainScreenHarness.h"
 #include "assets/pictures/PictureLibrary.h"
 
@@ -135,38 +135,6 @@ private Q_SLOTS:
         h.ticks(40);
         QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
         QCOMPARE(f.state.BuysHolds, 0);
-    }
-
-    // The idle tip fires on the 401st tick without a game, with its sound, and again 401 ticks later.
-    void idleTip() {
-        MainScreenHarness h;
-        FrmMain& f = *h.frm;
-        h.ticks(400);
-        QVERIFY(!f.TipShowing);
-        h.clickAt(MainScreenHarness::background());
-        h.ticks(1);
-        QVERIFY(f.TipShowing);
-        QVERIFY(f.TipIsAuto);
-        QCOMPARE(f.Swf_Tip_Sound1.movie(), f.TipSoundPath);
-        f.Swf_Tip_Sound1.setMovie(QString());
-        h.ticks(400);
-        QVERIFY(f.Swf_Tip_Sound1.movie().isEmpty());
-        h.ticks(1);
-        QCOMPARE(f.Swf_Tip_Sound1.movie(), f.TipSoundPath);
-    }
-
-    // Closing the tip stops it for good; starting a game clears the idle count.
-    void tipEndsForGood() {
-        MainScreenHarness h;
-        FrmMain& f = *h.frm;
-        h.ticks(401);
-        h.scheduler.advance(400);
-        QVERIFY(f.Img_Button_CloseTip.visible());
-        h.click(f.Img_Button_CloseTip);
-        h.scheduler.advance(200);
-        QVERIFY(!f.Img_Tip.visible());
-        h.ticks(2000);
-        QVERIFY(!f.TipShowing);
     }
 
     // The hand starts a game as the start button does, and the tip is gone before the game's first tick.

@@ -1,7 +1,7 @@
 // The end of a game, step by step: the movie loops behind the dialog and stops once it is closed.
 #include "ranking/ShowGameResult.h"
-#include "platform/Dialogs.h"
 #include "game/FormatYield.h"
+#include "platform/Dialogs.h"
 #include "ranking/GameResultRules.h"
 #include "ranking/PlayerName.h"
 #include "ranking/RankFile.h"

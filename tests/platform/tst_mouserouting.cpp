@@ -78,8 +78,7 @@ void TstMouseRouting::routing_data() {
     QTest::newRow("hidden control is skipped")
         << "L+ 20,310; L- 20,310" << QStringList{"form:down:1@300,4650", "form:up:1@300,4650", "form:click"};
     QTest::newRow("a press whose release was lost starts afresh")
-        << "L+ 20,20; L+ 325,35; L- 325,35"
-        << QStringList{"A:down:1@150,150", "C:down:1@5,5", "C:up:1@5,5", "C:click"};
+        << "L+ 20,20; L+ 325,35; L- 325,35" << QStringList{"A:down:1@150,150", "C:down:1@5,5", "C:up:1@5,5", "C:click"};
     QTest::newRow("middle button on the background")
         << "M+ 900,700; M- 900,700" << QStringList{"form:down:4@13500,10500", "form:up:4@13500,10500"};
 }

@@ -16,9 +16,7 @@ constexpr double MovieHeight = 10395;
 } // namespace
 
 FrmBye::FrmBye(Program& program)
-    : Form(program.runtime(), QStringLiteral("Kivora")), Swf_Bye(*this, QStringLiteral("Swf_Bye")), Timer1(*this, 10),
-      Timer2(*this, 20), program_(program) {
-    setBackColor(Qt::white);
+    : IntroScreen(program), Swf_Bye(*this, QStringLiteral("Swf_Bye")), Timer1(*this, 10), Timer2(*this, 20) {
     Swf_Bye.setTransparent(false);
     Timer1.setHandler([this] { Timer1_Timer(); });
     Timer2.setHandler([this] { Timer2_Timer(); });
@@ -63,12 +61,4 @@ void FrmBye::onUnload() {
     ModFileAttrib::DeleteMediaFile(ByeMoviePath);
     program_.frmTip().Timer1.setEnabled(true);
     program_.formUnloaded(*this);
-}
-
-void FrmBye::onMouseDown(const platform::MouseEvent& e) {
-    PressCursor::OnPress(program_, *this, e.button);
-}
-
-void FrmBye::onMouseUp(const platform::MouseEvent& e) {
-    PressCursor::OnRelease(program_, *this, e.button);
 }

@@ -1,13 +1,11 @@
 // The farewell screen: the farewell movie played once, centred; when it ends, the program ends.
 #pragma once
 
-#include "platform/Form.h"
 #include "platform/FormTimer.h"
 #include "platform/MoviePlayer.h"
+#include "screens/IntroScreen.h"
 
-class Program;
-
-class FrmBye final : public platform::Form {
+class FrmBye final : public IntroScreen {
 public:
     explicit FrmBye(Program& program);
 
@@ -23,12 +21,8 @@ public:
 protected:
     void onLoad() override;
     void onUnload() override;
-    void onMouseDown(const platform::MouseEvent& e) override;
-    void onMouseUp(const platform::MouseEvent& e) override;
 
 private:
     void Timer1_Timer();
     void Timer2_Timer();
-
-    Program& program_;
 };

@@ -17,10 +17,9 @@ constexpr long TitleRows = 303;
 } // namespace
 
 FrmLogo::FrmLogo(Program& program)
-    : Form(program.runtime(), QStringLiteral("Kivora")), PicLOGOSrc(*this, QStringLiteral("PicLOGOSrc")),
-      PicLOGO(*this, QStringLiteral("PicLOGO")), Swf_Provider_blink(*this, QStringLiteral("Swf_Provider_blink")),
-      Timer1(*this), Timer2(*this, 100), Timer3(*this), program_(program) {
-    setBackColor(Qt::white);
+    : IntroScreen(program), PicLOGOSrc(*this, QStringLiteral("PicLOGOSrc")), PicLOGO(*this, QStringLiteral("PicLOGO")),
+      Swf_Provider_blink(*this, QStringLiteral("Swf_Provider_blink")), Timer1(*this), Timer2(*this, 100),
+      Timer3(*this) {
     PicLOGOSrc.setScaleMode(platform::ScaleMode::Pixels);
     PicLOGOSrc.setVisible(false);
     PicLOGOSrc.setPicture(screenPicture(QStringLiteral("FrmLogo_Logo")));
@@ -125,12 +124,4 @@ void FrmLogo::onUnload() {
     ModShieldRightBtn::UnshieldRightButton(program_.globals(), program_.globals().ShieldedWnd);
     ModFileAttrib::DeleteMediaFile(BlinkMoviePath);
     program_.formUnloaded(*this);
-}
-
-void FrmLogo::onMouseDown(const platform::MouseEvent& e) {
-    PressCursor::OnPress(program_, *this, e.button);
-}
-
-void FrmLogo::onMouseUp(const platform::MouseEvent& e) {
-    PressCursor::OnRelease(program_, *this, e.button);
 }

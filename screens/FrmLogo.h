@@ -1,14 +1,12 @@
 // The logo screen: the logo revealed in two bands, the provider line's movie during the hold, then a fade-out.
 #pragma once
 
-#include "platform/Form.h"
 #include "platform/FormTimer.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PictureBox.h"
+#include "screens/IntroScreen.h"
 
-class Program;
-
-class FrmLogo final : public platform::Form {
+class FrmLogo final : public IntroScreen {
 public:
     explicit FrmLogo(Program& program);
 
@@ -31,13 +29,9 @@ public:
 protected:
     void onLoad() override;
     void onUnload() override;
-    void onMouseDown(const platform::MouseEvent& e) override;
-    void onMouseUp(const platform::MouseEvent& e) override;
 
 private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
-
-    Program& program_;
 };

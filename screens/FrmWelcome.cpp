@@ -14,10 +14,9 @@ constexpr long BandRows = 75;
 } // namespace
 
 FrmWelcome::FrmWelcome(Program& program)
-    : Form(program.runtime(), QStringLiteral("Kivora")), Pic_Welcome_Src(*this, QStringLiteral("Pic_Welcome_Src")),
+    : IntroScreen(program), Pic_Welcome_Src(*this, QStringLiteral("Pic_Welcome_Src")),
       Pic_Welcome(*this, QStringLiteral("Pic_Welcome")), Timer1(*this), Timer2(*this, 100), Timer3(*this),
-      Timer4(*this, 1), program_(program) {
-    setBackColor(Qt::white);
+      Timer4(*this, 1) {
     Pic_Welcome_Src.setScaleMode(platform::ScaleMode::Pixels);
     Pic_Welcome_Src.setVisible(false);
     Pic_Welcome_Src.setPicture(screenPicture(QStringLiteral("FrmWelcome_Welcome")));
@@ -107,12 +106,4 @@ void FrmWelcome::GoToMain() {
 void FrmWelcome::onUnload() {
     program_.globals().WelcomeShown = false;
     program_.formUnloaded(*this);
-}
-
-void FrmWelcome::onMouseDown(const platform::MouseEvent& e) {
-    PressCursor::OnPress(program_, *this, e.button);
-}
-
-void FrmWelcome::onMouseUp(const platform::MouseEvent& e) {
-    PressCursor::OnRelease(program_, *this, e.button);
 }

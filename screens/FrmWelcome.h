@@ -1,13 +1,11 @@
 // The welcome screen: the welcome text built up band by band, held, faded out, then the trading screen.
 #pragma once
 
-#include "platform/Form.h"
 #include "platform/FormTimer.h"
 #include "platform/PictureBox.h"
+#include "screens/IntroScreen.h"
 
-class Program;
-
-class FrmWelcome final : public platform::Form {
+class FrmWelcome final : public IntroScreen {
 public:
     explicit FrmWelcome(Program& program);
 
@@ -30,14 +28,10 @@ protected:
     void onLoad() override;
     void onResize() override;
     void onUnload() override;
-    void onMouseDown(const platform::MouseEvent& e) override;
-    void onMouseUp(const platform::MouseEvent& e) override;
 
 private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
     void Timer4_Timer();
-
-    Program& program_;
 };

@@ -64,9 +64,15 @@ bool Control::shownOnScreen() const {
     return !box || box->shownOnScreen();
 }
 
+QRectF Control::visibleRect() const {
+    const QRectF r = designRect();
+    const auto* box = dynamic_cast<const PictureBox*>(&parent_);
+    return box ? r.intersected(box->visibleRect()) : r;
+}
+
 void Control::invalidate() const {
     if (shownOnScreen())
-        const_cast<Control*>(this)->form().invalidate(designRect());
+        const_cast<Control*>(this)->form().invalidate(visibleRect());
 }
 
 } // namespace platform

@@ -61,6 +61,8 @@ public:
 
     // The control's rectangle in pixels of the form's design (1024 x 768).
     QRectF designRect() const;
+    // The part of the control its picture boxes let show, in design pixels.
+    QRectF visibleRect() const;
     // Shown on screen: this control and every container up to the form are visible.
     bool shownOnScreen() const;
     // Marks the control's rectangle for repainting.

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void windowedControlsLieAboveGraphicalOnes();
     void onlyChangedRectanglesRepaint();
     void pictureBoxSurfaceKeepsDrawing();
+    void childRepaintsOnlyWhereItsBoxShowsIt();
 };
 
 void TstPainting::windowedControlsLieAboveGraphicalOnes() {
@@ -97,6 +98,20 @@ void TstPainting::pictureBoxSurfaceKeepsDrawing() {
     const double w = chart.textWidth(QStringLiteral("↑"));
     QVERIFY(w > 3 && w < 20);
     QVERIFY(chart.textHeight(QStringLiteral("↑")) > 8);
+}
+
+void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
+    TestRuntime t;
+    Form form(t.runtime, QStringLiteral("f"));
+    PictureBox ticker(form, QStringLiteral("ticker"));
+    ticker.move(150, 1500, 1500, 375); // 100 x 25 pixels at (10, 100)
+    Image strip(ticker, QStringLiteral("strip"));
+    strip.setPicture(solid(Qt::blue, {300, 25}));
+    form.show();
+    form.takeDirty();
+
+    strip.setLeft(-15);
+    QCOMPARE(form.takeDirty(), QRegion(10, 100, 100, 25));
 }
 
 QTEST_MAIN(TstPainting)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -12,12 +13,15 @@ class Picture {
 public:
     // `doubled` is the same picture drawn at twice the size, used when the presentation is scaled up.
     Picture(QString name, int index, QImage base, QImage doubled = {}, QPoint hotspot = {});
+    // The doubled picture is decoded by `loadDoubled` the first time it is needed, so that a screen that is not
+    // scaled up never holds it in memory.
+    Picture(QString name, int index, QImage base, std::function<QImage()> loadDoubled, QPoint hotspot);
 
     const QString& name() const { return name_; }
     int index() const { return index_; }
     QSize size() const { return base_.size(); }
     const QImage& image() const { return base_; }
-    const QImage& doubled() const { return doubled_.isNull() ? base_ : doubled_; }
+    const QImage& doubled() const;
     // The sharpest variant for drawing at `scale` device pixels per picture pixel.
     const QImage& imageForScale(qreal scale) const { return scale > 1.0 ? doubled() : base_; }
     // Where the pointer's tip is, for pictures used as a mouse cursor.
@@ -27,7 +31,8 @@ private:
     QString name_;
     int index_;
     QImage base_;
-    QImage doubled_;
+    mutable QImage doubled_;
+    mutable std::function<QImage()> loadDoubled_;
     QPoint hotspot_;
 };
 

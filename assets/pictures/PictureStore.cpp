@@ -34,11 +34,11 @@ platform::PicturePtr PictureStore::get(const QString& name, int index) {
     if (entry == entries_.constEnd())
         return nullptr;
     QImage base(kFolder + stem + QStringLiteral(".png"));
-    QImage doubled(kFolder + stem + QStringLiteral("@2x.png"));
     if (base.size() != entry->size)
         return nullptr;
-    auto picture = std::make_shared<const platform::Picture>(entry->name, entry->index, std::move(base),
-                                                             std::move(doubled), entry->hotspot);
+    const QString doubledPath = kFolder + stem + QStringLiteral("@2x.png");
+    auto picture = std::make_shared<const platform::Picture>(
+        entry->name, entry->index, std::move(base), [doubledPath] { return QImage(doubledPath); }, entry->hotspot);
     decoded_.insert(stem, picture);
     return picture;
 }

@@ -91,13 +91,5 @@ void paintBalloon(QPainter& p, const PictureEntry&, const ArtSources&) {
     tail.quadTo(20, 118, 32, 112);
     tail.closeSubpath();
     balloon = balloon.united(tail);
-    p.save();
-    p.translate(0, 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1B, 0x5F, 0xB8, 40));
-    p.drawPath(balloon);
-    p.restore();
-    p.setPen(QPen(color::blue, 2));
-    p.setBrush(Qt::white);
-    p.drawPath(balloon);
+    bubble(p, balloon, QColor(0x1B, 0x5F, 0xB8, 40), QPen(color::blue, 2));
 }

@@ -38,6 +38,18 @@ QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& botto
     return g;
 }
 
+void bubble(QPainter& p, const QPainterPath& shape, const QColor& shadowColour, const QPen& outline) {
+    p.save();
+    p.translate(0, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadowColour);
+    p.drawPath(shape);
+    p.restore();
+    p.setPen(outline);
+    p.setBrush(Qt::white);
+    p.drawPath(shape);
+}
+
 void shadow(QPainter& p, const QRectF& r, qreal radius, int spread, int alpha) {
     p.save();
     p.setPen(Qt::NoPen);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -38,6 +39,8 @@ QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& botto
 // A rounded panel with a soft drop shadow, a vertical gradient and a one-pixel border.
 void panel(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const QColor& bottom, const QColor& border);
 void shadow(QPainter& p, const QRectF& r, qreal radius, int spread, int alpha);
+// A white speech bubble of `shape` over a shadow two pixels below it, outlined with `outline`.
+void bubble(QPainter& p, const QPainterPath& shape, const QColor& shadowColour, const QPen& outline);
 
 // Text split at "|" into lines, each aligned inside `box` by `align`, lines `lineHeight` apart, block centred
 // vertically.

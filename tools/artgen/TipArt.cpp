@@ -28,33 +28,25 @@ void bulb(QPainter& p, const QPointF& c) {
 
 void paintTip(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     // The bubble's tail points down to the hand beside the start button.
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(2, 2, 227, 126), 14, 14);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(2, 2, 227, 126), 14, 14);
     QPainterPath tail;
     tail.moveTo(150, 120);
     tail.quadTo(168, 134, 176, 150);
     tail.quadTo(180, 132, 190, 120);
     tail.closeSubpath();
-    bubble = bubble.united(tail);
+    shape = shape.united(tail);
 
-    p.save();
-    p.translate(0, 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 45));
-    p.drawPath(bubble);
-    p.restore();
-    p.setPen(QPen(color::blueDeep, 1.6));
-    p.setBrush(Qt::white);
-    p.drawPath(bubble);
+    bubble(p, shape, QColor(0, 0, 0, 45), QPen(color::blueDeep, 1.6));
 
     // Heading band.
     p.save();
-    p.setClipPath(bubble);
+    p.setClipPath(shape);
     p.fillRect(QRectF(0, 0, 231, 32), vertical(QRectF(0, 0, 231, 32), color::blue, color::blueDeep));
     p.restore();
     p.setPen(QPen(color::blueDeep, 1.6));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(bubble);
+    p.drawPath(shape);
     bulb(p, QPointF(20, 16));
     p.setFont(cjk(16, true));
     p.setPen(Qt::white);

@@ -119,5 +119,3 @@ void BM_ScriptedGameFixedDraws(benchmark::State& bench) {
 BENCHMARK(BM_ScriptedGameFixedDraws)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 // The trading screen during a game: one 25 ms tick, the repaint of what one 25 ms step changes, a full repaint.
 #include "mainscreen/MainScreenHarness.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -87,13 +86,3 @@ void BM_WholeGameWithForm(benchmark::State& state) {
 BENCHMARK(BM_WholeGameWithForm)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "platform/Scheduler.h"
 #include "platform/Sound.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -91,11 +90,3 @@ void BM_OneLabelChange(benchmark::State& state) {
 BENCHMARK(BM_OneLabelChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -30,3 +30,15 @@ fail() {
     echo "$*" >&2
     exit 1
 }
+
+# Runs the command $2... every half second until it succeeds, for at most $1 seconds; fails when time runs out.
+poll() {
+    limit=$(($1 * 2))
+    shift
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        [ $tries -lt $limit ] || return 1
+        sleep 0.5
+    done
+}

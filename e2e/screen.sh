@@ -1,7 +1,5 @@
 # Reading Kivora's screen at 1024 x 768, where the design maps 1:1 onto the screen: mean colours of rectangles
-# and library pictures found where they belong. Needs $KIVORA (the build's executable, whose build folder holds
-# the rendered picture library).
-PICTURES="$(dirname "$KIVORA")/assets/pictures/rendered"
+# and library pictures found where they belong. Sourced after play.sh.
 screen_work=$(mktemp -d)
 
 # The mean colour of the screen's rectangle X Y W H, as "R G B" from 0 to 255.

@@ -23,10 +23,9 @@ fonts_only_from() {
 }
 
 # Plays in a fresh folder holding a zero-yield rank.dat, with the variables $2... set for the program only (and
-# the file fault FILE_FAULT names, if any, on that folder), until
-# a game ends with a result for the table (an even game, rare, is played again); takes screenshots named after $1.
-# Checks the exit code and that no movie file is left; leaves the folder in PLAYED_FOLDER and the rank file it
-# started with in PLAYED_RANK.
+# the file fault FILE_FAULT names, if any, on that folder), until a game ends with a result for the table (an
+# even game, rare, is played again); takes screenshots named after $1. Checks the exit code and that no movie
+# file is left; leaves the folder in PLAYED_FOLDER and the rank file it started with in PLAYED_RANK.
 play_whole_game() {
     label=$1
     shift
@@ -57,7 +56,7 @@ play_whole_game() {
     [ -z "$left" ] || fail "$label: movie files left behind: $left"
 }
 
-# Fails unless the game left rank.dat exactly as it found it.
+# Fails unless the game left rank.dat exactly as it found it; $1 names the case.
 rank_file_kept() {
     cmp -s "$PLAYED_RANK" "$PLAYED_FOLDER/rank.dat" || fail "$1: rank.dat changed"
     [ ! -e "$PLAYED_FOLDER/rank.dat.bak" ] || fail "$1: rank.dat.bak left behind"

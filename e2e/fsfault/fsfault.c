@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -233,4 +234,13 @@ int ftruncate(int fd, off_t length) {
 
 int fallocate(int fd, int mode, off_t offset, off_t length) {
     return data_refused(fd) ? refuse(ENOSPC) : NEXT(fallocate)(fd, mode, offset, length);
+}
+
+ssize_t copy_file_range(int from, off_t* from_offset, int to, off_t* to_offset, size_t count, unsigned int flags) {
+    return count > 0 && data_refused(to) ? refuse(ENOSPC)
+                                         : NEXT(copy_file_range)(from, from_offset, to, to_offset, count, flags);
+}
+
+ssize_t sendfile(int to, int from, off_t* offset, size_t count) {
+    return count > 0 && data_refused(to) ? refuse(ENOSPC) : NEXT(sendfile)(to, from, offset, count);
 }

@@ -116,15 +116,19 @@ wait_result_dialog() {
 }
 
 # Answers the end-of-game dialog: the name box gets $1 in place of its default text, then Return closes
-# whichever dialog it is. Fails when no dialog comes up or it does not close.
+# whichever dialog it is. RESULT_KIND tells which it was when $1 is given: "name" when typing changed the dialog,
+# else "message". Fails when no dialog comes up or it does not close.
 answer_result() {
     dialog=$(wait_result_dialog) || return 1
     xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+    RESULT_KIND=message
     if [ -n "${1:-}" ]; then
+        before=$(import -window "$dialog" png:- | md5sum)
         xdotool key --clearmodifiers ctrl+a
         xdotool type --delay 50 "$1"
+        sleep 0.3
+        [ "$(import -window "$dialog" png:- | md5sum)" = "$before" ] || RESULT_KIND=name
     fi
-    sleep 0.3
     xdotool key Return
     n=0
     while xdotool search --onlyvisible --name "^游戏结束\$" >/dev/null 2>&1; do

@@ -1,53 +1,39 @@
-// Plays WAV sounds through QAudioSink, one short-lived stream per sound.
+// Sound output on a thread of its own.
 #include "platform/movie/QtSoundOutput.h"
 
-#include "platform/movie/Wav.h"
-
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include "platform/movie/SoundStreams.h"
 
 namespace platform {
 
 namespace {
-// Clicks and chimes last well under a second; more overlapping than this is noise, not feedback.
-constexpr int MaxStreams = 8;
+// A click is feedback only while it follows the press; one held up longer than this is dropped.
+constexpr int LateAfterMs = 500;
 } // namespace
 
-QtSoundOutput::QtSoundOutput() : device_(QMediaDevices::defaultAudioOutput()) {}
+QtSoundOutput::QtSoundOutput() : streams_(new SoundStreams) {
+    thread_.setObjectName(QStringLiteral("sound"));
+    streams_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, streams_, &QObject::deleteLater);
+    thread_.start();
+}
 
 QtSoundOutput::~QtSoundOutput() {
-    // The streams go with streams_; their last state changes must not reach this object any more.
-    for (QObject* stream : streams_.children())
-        stream->disconnect();
+    thread_.quit();
+    thread_.wait();
 }
 
 void QtSoundOutput::play(const QByteArray& wav) {
-    if (device_.isNull() || playing_ >= MaxStreams)
-        return;
-    const std::optional<movie::WavInfo> info = movie::parseWav(wav);
-    if (!info || info->samples.isEmpty())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(info->sampleRate);
-    format.setChannelCount(info->channels);
-    format.setSampleFormat(info->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!device_.isFormatSupported(format))
-        return;
-    auto* sink = new QAudioSink(device_, format, &streams_);
-    auto* samples = new QBuffer(sink);
-    samples->setData(info->samples.toByteArray());
-    samples->open(QIODevice::ReadOnly);
-    ++playing_;
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [this, sink](QAudio::State state) {
-        if (state != QAudio::IdleState && state != QAudio::StoppedState)
-            return;
-        sink->disconnect();
-        sink->stop();
-        sink->deleteLater();
-        --playing_;
-    });
-    sink->start(samples);
+    QMetaObject::invokeMethod(
+        streams_, [streams = streams_, wav, moment = QDeadlineTimer(LateAfterMs)] { streams->play(wav, moment); },
+        Qt::QueuedConnection);
+}
+
+int QtSoundOutput::playing() const {
+    return streams_->playing();
+}
+
+int QtSoundOutput::handled() const {
+    return streams_->handled();
 }
 
 } // namespace platform

@@ -3,25 +3,27 @@
 
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
-#include <QObject>
+#include <QThread>
 
 namespace platform {
 
+class SoundStreams;
+
+// The audio system is only ever touched on a thread of its own: a sound server that hangs (it may keep a client
+// waiting half a minute, and the audio system then retries every few seconds) must not freeze the game.
 class QtSoundOutput final : public SoundOutput {
 public:
     QtSoundOutput();
     ~QtSoundOutput() override;
-    // Each sound gets a stream of its own, so short sounds overlap and the sound server mixes them. A sound that
-    // cannot be played (no device, a format the device refuses, too many at once) is skipped without a word.
+    // Hands the sound to the sound thread and returns at once.
     void play(const QByteArray& wav) override;
-    // Streams still playing.
-    int playing() const { return playing_; }
+    // Streams still playing, and sounds the sound thread has dealt with.
+    int playing() const;
+    int handled() const;
 
 private:
-    QAudioDevice device_;
-    int playing_ = 0;
-    QObject streams_; // parent of the playing streams; they end with it
+    QThread thread_;
+    SoundStreams* streams_; // lives on thread_ and is deleted there when it finishes
 };
 
 } // namespace platform

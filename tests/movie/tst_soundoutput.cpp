@@ -1,5 +1,6 @@
-// Sound output on whatever this machine has: refused sounds start nothing, and without a device nothing plays.
-#include "platform/movie/QtSoundOutput.h"
+// Sound output on whatever this machine has: refused or late sounds start nothing, and without a device nothing
+// plays.
+#include "platform/movie/SoundStreams.h"
 
 #include <QMediaDevices>
 #include <QTest>
@@ -10,20 +11,24 @@ class TestSoundOutput : public QObject {
 private Q_SLOTS:
     void playsOnlyPlayableSounds_data() {
         QTest::addColumn<QByteArray>("wav");
+        QTest::addColumn<int>("msLeft");
         QTest::addColumn<bool>("playable");
-        QTest::newRow("16-bit mono") << QByteArray::fromHex("524946462800000057415645666d74201000000001000100401f"
-                                                            "0000803e00000200100064617461040000000000ff7f")
-                                     << true;
-        QTest::newRow("garbage") << QByteArray("not a sound at all") << false;
-        QTest::newRow("empty") << QByteArray() << false;
+        const QByteArray click = QByteArray::fromHex("524946462800000057415645666d74201000000001000100401f"
+                                                     "0000803e00000200100064617461040000000000ff7f");
+        QTest::newRow("16-bit mono") << click << 1000 << true;
+        QTest::newRow("16-bit mono, its moment passed") << click << 0 << false;
+        QTest::newRow("garbage") << QByteArray("not a sound at all") << 1000 << false;
+        QTest::newRow("empty") << QByteArray() << 1000 << false;
     }
     void playsOnlyPlayableSounds() {
         QFETCH(QByteArray, wav);
+        QFETCH(int, msLeft);
         QFETCH(bool, playable);
-        platform::QtSoundOutput output;
-        output.play(wav);
+        platform::SoundStreams streams;
+        streams.play(wav, QDeadlineTimer(msLeft));
         const bool device = !QMediaDevices::defaultAudioOutput().isNull();
-        QCOMPARE(output.playing(), playable && device ? 1 : 0);
+        QCOMPARE(streams.playing(), playable && device ? 1 : 0);
+        QCOMPARE(streams.handled(), 1);
     }
 };
 

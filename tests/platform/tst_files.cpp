@@ -1,5 +1,6 @@
 // Media-file writing: exclusive creation, read-only mode, links never followed, deletion of the link only.
 #include "platform/Files.h"
+#include "support/FullDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void writesReadOnlyAndNeverOverwrites();
     void refusesToFollowALink();
     void failsQuietlyWhereNothingCanBeWritten();
+    void leavesNoPartFileOnAFullDisk();
 };
 
 void TstFiles::writesReadOnlyAndNeverOverwrites() {
@@ -74,6 +76,19 @@ void TstFiles::failsQuietlyWhereNothingCanBeWritten() {
     QVERIFY(!writeNewFile(notAFolder + QStringLiteral("/m.swf"), "x", AttrNormal));
     QVERIFY(!setFileAttributes(notAFolder + QStringLiteral("/m.swf"), AttrNormal));
     QVERIFY(!deleteFile(notAFolder + QStringLiteral("/m.swf")));
+}
+
+// A movie cut short by a full disk would be played as found next time: no part of it may stay behind.
+void TstFiles::leavesNoPartFileOnAFullDisk() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.swf"));
+    {
+        FullDisk full(16);
+        QVERIFY(full.holds());
+        QVERIFY(!writeNewFile(path, QByteArray(64, 'x'), AttrReadOnly));
+    }
+    QVERIFY(!fileExists(path));
+    QVERIFY(writeNewFile(path, QByteArray(64, 'x'), AttrReadOnly));
 }
 
 QTEST_GUILESS_MAIN(TstFiles)

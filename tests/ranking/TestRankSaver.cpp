@@ -6,6 +6,7 @@
 #include "ReadOnlyFolder.h"
 #include "ranking/RankCodec.h"
 #include "ranking/RankFile.h"
+#include "support/FullDisk.h"
 
 using namespace ranking;
 using namespace ranking_test;
@@ -92,6 +93,19 @@ private Q_SLOTS:
         QVERIFY(WriteFile(path(dir), "old\t1\t1\r\n"));
         QFile::setPermissions(path(dir), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
+        QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));
+        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+    }
+
+    // The disk fills up part way through the new file: the old one stays whole and no half-written backup remains.
+    void keepsOldFileOnAFullDisk() {
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(path(dir), "old\t1\t1\r\n"));
+        {
+            FullDisk full(20);
+            QVERIFY(full.holds());
+            QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
+        }
         QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));
         QVERIFY(!QFile::exists(path(dir) + ".bak"));
     }

@@ -82,13 +82,7 @@ CLOSE_SHORT="946 671"
 # Waits up to $1 seconds (default 40) for the trading screen with no game running: the start button shows its
 # enabled picture.
 wait_trading_screen() {
-    n=0
-    while [ $n -lt $((${1:-40} * 2)) ]; do
-        design_shows 614 547 119 39 "$PICTURES/Img_button_start_Res_0.png" && return 0
-        sleep 0.5
-        n=$((n + 1))
-    done
-    return 1
+    poll "${1:-40}" design_shows 614 547 119 39 "$PICTURES/Img_button_start_Res_0.png"
 }
 
 # Plays one short game: start, open a long and a short, close both, stop. The price moves once a second, so

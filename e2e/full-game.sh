@@ -30,22 +30,6 @@ second_start_raises() {
     kill $cover
 }
 
-# Plays short games until one ends in the rank table under name $2 (an even result only shows a message and
-# saves nothing). Screenshots are named after $1; the application folder is $3.
-play_until_ranked() {
-    games=0
-    until iconv -f GB18030 -t UTF-8 "$3/rank.dat" | grep -q "^$2	"; do
-        games=$((games + 1))
-        [ $games -le 3 ] || fail "$1: three games and no row for $2 in rank.dat"
-        play_short_game
-        wait_result_dialog 15 >/dev/null || { shot "$1-stuck"; fail "$1: no result dialog"; }
-        shot "$1-result"
-        answer_result "$2" || fail "$1: the result dialog did not close"
-        sleep 1
-    done
-    shot "$1-ranks"
-}
-
 # The whole visit at the screen's size, with the name $2 typed; screenshots are named after $1.
 play_full_game() {
     rank=$(mktemp)
@@ -58,18 +42,13 @@ play_full_game() {
     wait_welcome_screen 20 || { shot "$1-stuck"; fail "$1: no welcome screen"; }
     shot "$1-welcome"
     second_start_raises "$1" "$folder"
-    wait_trading_screen 40 || { shot "$1-stuck"; fail "$1: no trading screen"; }
-    shot "$1-trading"
-    play_until_ranked "$1" "$2" "$folder"
+    play_until_named "$1" "$2"
+    iconv -f GB18030 -t UTF-8 "$folder/rank.dat" | grep -q "^$2	" || fail "$1: rank.dat has no row for $2"
     [ "$(grep -c "$(printf '\r')\$" "$folder/rank.dat")" = 10 ] || fail "$1: rank.dat is not ten CR LF lines"
     # shellcheck disable=SC2086
     design_click $EXIT_BUTTON
     sleep 1.5
     shot "$1-farewell"
-    code=0
-    wait_exit "$GAME_PID" 60 || code=$?
-    [ $code = 0 ] || fail "$1: the program ended with $code"
-    left=$(find "$folder" -name '*.swf')
-    [ -z "$left" ] || fail "$1: movie files left behind: $left"
+    ended_cleanly "$1" "$folder"
     rm -rf "$folder" "$rank"
 }

@@ -23,37 +23,24 @@ fonts_only_from() {
 }
 
 # Plays in a fresh folder holding a zero-yield rank.dat, with the variables $2... set for the program only (and
-# the file fault FILE_FAULT names, if any, on that folder), until a game ends with a result for the table (an
-# even game, rare, is played again); takes screenshots named after $1. Checks the exit code and that no movie
-# file is left; leaves the folder in PLAYED_FOLDER and the rank file it started with in PLAYED_RANK.
+# the file fault FILE_FAULT names, if any, on that folder), until a game ends with a result for the table;
+# takes screenshots named after $1. Checks the exit code and that no movie file is left; leaves the folder in
+# PLAYED_FOLDER and the rank file it started with in PLAYED_RANK.
 play_whole_game() {
     label=$1
     shift
     PLAYED_RANK=$(mktemp)
     zero_rank_file "$PLAYED_RANK"
     PLAYED_FOLDER=$(app_folder "$PLAYED_RANK")
-    [ -z "${FILE_FAULT:-}" ] || set -- "$@" $(file_fault_env "$FILE_FAULT" "$PLAYED_FOLDER")
+    if [ -n "${FILE_FAULT:-}" ]; then
+        fault=$(file_fault_env "$FILE_FAULT" "$PLAYED_FOLDER") || exit 1
+        set -- "$@" $fault
+    fi
     launch_game "$PLAYED_FOLDER" "$@"
-    games=0
-    while :; do
-        wait_trading_screen 60 || { shot "$label-stuck"; fail "$label: no trading screen"; }
-        [ $games -gt 0 ] || shot "$label-trading"
-        play_short_game
-        wait_result_dialog 15 >/dev/null || { shot "$label-stuck"; fail "$label: no result dialog"; }
-        sleep 0.5 # the dialog and the screen behind it paint after the window appears
-        shot "$label-result"
-        answer_result "张三" || fail "$label: the result dialog did not close"
-        games=$((games + 1))
-        [ "$RESULT_KIND" = message ] && [ $games -lt 3 ] || break
-    done
-    [ "$RESULT_KIND" = name ] || fail "$label: $games games in a row asked for no name"
-    sleep 1
-    shot "$label-ranks"
-    code=0
-    exit_game || code=$?
-    [ $code = 0 ] || fail "$label: the program ended with $code"
-    left=$(find "$PLAYED_FOLDER" -name '*.swf')
-    [ -z "$left" ] || fail "$label: movie files left behind: $left"
+    play_until_named "$label" "张三"
+    # shellcheck disable=SC2086
+    design_click $EXIT_BUTTON
+    ended_cleanly "$label" "$PLAYED_FOLDER"
 }
 
 # Fails unless the game left rank.dat exactly as it found it; $1 names the case.

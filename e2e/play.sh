@@ -150,9 +150,32 @@ wait_exit() {
     return 124
 }
 
-# Leaves by the exit button and waits for the farewell screen to end the program; returns its exit code.
-exit_game() {
-    # shellcheck disable=SC2086
-    design_click $EXIT_BUTTON
-    wait_exit "$GAME_PID" 60
+# Plays short games until one ends with a result for a rank table and types name $2 into its box (an even game,
+# rare, only shows a message and is played again, at most three games); screenshots are named after $1.
+play_until_named() {
+    games=0
+    while :; do
+        wait_trading_screen 60 || { shot "$1-stuck"; fail "$1: no trading screen"; }
+        [ $games -gt 0 ] || shot "$1-trading"
+        play_short_game
+        wait_result_dialog 15 >/dev/null || { shot "$1-stuck"; fail "$1: no result dialog"; }
+        sleep 0.5 # the dialog and the screen behind it paint after the window appears
+        shot "$1-result"
+        answer_result "$2" || fail "$1: the result dialog did not close"
+        games=$((games + 1))
+        [ "$RESULT_KIND" = message ] && [ $games -lt 3 ] || break
+    done
+    [ "$RESULT_KIND" = name ] || fail "$1: $games games in a row asked for no name"
+    sleep 1
+    shot "$1-ranks"
+}
+
+# After the exit button: fails unless the program ends with code 0 within a minute and leaves no movie file in
+# its folder $2; $1 names the case.
+ended_cleanly() {
+    code=0
+    wait_exit "$GAME_PID" 60 || code=$?
+    [ $code = 0 ] || fail "$1: the program ended with $code"
+    left=$(find "$2" -name '*.swf')
+    [ -z "$left" ] || fail "$1: movie files left behind: $left"
 }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVORA_ENABLE_ASAN=ON
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j2
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVORA_BUILD_TESTS=OFF
-cmake --build build-release --target kivora
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-release --target kivora kivora_fsfault
 sh e2e/run.sh build-release
 sh fuzz/run-short.sh

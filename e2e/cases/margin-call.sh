@@ -55,8 +55,7 @@ until [ -n "$topped_up" ] && [ -n "$liquidated" ]; do
     design_click $STOP_BUTTON
     answer_result "" || fail "margin-call: the result dialog did not close"
 done
-code=0
-exit_game || code=$?
-[ $code = 0 ] || fail "margin-call: the program ended with $code"
-[ -z "$(find "$folder" -name '*.swf')" ] || fail "margin-call: movie files left behind"
+# shellcheck disable=SC2086
+design_click $EXIT_BUTTON
+ended_cleanly margin-call "$folder"
 rm -rf "$folder"

@@ -18,11 +18,22 @@ void Container::raise(Control* control) {
     children_.push_back(control);
 }
 
-void Container::paintChildren(QPainter& painter) const {
+const Control* Container::opaqueCover(const QRectF& area) const {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        if ((*it)->windowed() && (*it)->visible() && (*it)->coversOpaquely(area))
+            return *it;
+    }
+    return nullptr;
+}
+
+void Container::paintChildren(QPainter& painter, const Control* cover) const {
     const QRectF clip = painter.clipBoundingRect();
+    // Beneath a cover only hidden pixels: the graphical layer and the windowed children before it are skipped.
+    bool hidden = cover != nullptr;
     for (bool windowedLayer : {false, true}) {
         for (const Control* child : children_) {
-            if (child->windowed() != windowedLayer || !child->visible())
+            hidden = hidden && child != cover;
+            if (hidden || child->windowed() != windowedLayer || !child->visible())
                 continue;
             if (!clip.isEmpty() && !clip.intersects(child->designRect()))
                 continue;

@@ -1,6 +1,7 @@
 // Form lifecycle, the classic mouse routing and painting.
 #include "platform/Form.h"
 
+#include "platform/DrawPicture.h"
 #include "platform/FormTimer.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -179,11 +180,15 @@ void Form::mouseRelease(int button, QPointF px, int shift) {
 void Form::paint(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, backColor_);
-    if (picture_)
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())),
-                          picture_->imageForScale(painter.transform().m11()));
-    paintChildren(painter);
+    const Control* cover = opaqueCover(area);
+    if (!cover) {
+        // An opaque picture over the whole area leaves nothing of the back colour to see.
+        if (!picture_ || picture_->image().hasAlphaChannel() || !QRectF(QPointF(), picture_->size()).contains(area))
+            painter.fillRect(area, backColor_);
+        if (picture_)
+            drawPicture(painter, {}, *picture_);
+    }
+    paintChildren(painter, cover);
     painter.restore();
 }
 

@@ -52,7 +52,10 @@ QPointF FormWindow::toDesign(QPointF windowPos) const {
 }
 
 void FormWindow::updateDesignRect(const QRect& designRect) {
-    update(designToWindow().mapRect(QRectF(designRect)).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QTransform t = designToWindow();
+    const QRect area = t.mapRect(QRectF(designRect)).toAlignedRect();
+    // Smooth scaling blends the pixels along a scaled edge with their neighbours outside: those repaint too.
+    update(t.m11() == 1.0 ? area : area.adjusted(-1, -1, 1, 1));
 }
 
 void FormWindow::updateCursor() {
@@ -74,8 +77,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QTransform t = designToWindow();
     const QRectF designArea = t.inverted().mapRect(QRectF(event->rect()));
-    // Bars around the scaled design take the form's background colour.
-    painter.fillRect(event->rect(), form_.backColor());
+    // Bars around the scaled design take the form's background colour; inside the design the form paints it all.
+    if (!t.mapRect(QRectF(0, 0, Form::DesignWidth, Form::DesignHeight)).contains(QRectF(event->rect())))
+        painter.fillRect(event->rect(), form_.backColor());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, t.m11() != 1.0);
     painter.setTransform(t);
     form_.paint(painter, designArea.intersected(QRectF(0, 0, Form::DesignWidth, Form::DesignHeight)));

@@ -2,6 +2,7 @@
 #include "platform/Image.h"
 
 #include "platform/Container.h"
+#include "platform/DrawPicture.h"
 
 #include <QPainter>
 
@@ -22,9 +23,7 @@ void Image::setPicture(PicturePtr picture) {
 void Image::paint(QPainter& painter) const {
     if (!picture_)
         return;
-    const QRectF r = designRect();
-    painter.drawImage(QRectF(r.topLeft(), QSizeF(picture_->size())),
-                      picture_->imageForScale(painter.transform().m11()));
+    drawPicture(painter, designRect().topLeft(), *picture_);
 }
 
 } // namespace platform

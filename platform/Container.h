@@ -25,8 +25,8 @@ public:
     // Children in z-order, back to front.
     const std::vector<Control*>& children() const { return children_; }
 
-    // The topmost visible windowed child that paints every pixel of `area` (design pixels) opaquely: nothing
-    // beneath it shows there. Null when there is none.
+    // The topmost visible child that paints every pixel of `area` (design pixels) opaquely: nothing beneath it
+    // shows there. Null when there is none.
     const Control* opaqueCover(const QRectF& area) const;
     // Paints the children, graphical layer first, each layer back to front; from `cover` (see opaqueCover) up only.
     void paintChildren(QPainter& painter, const Control* cover = nullptr) const;

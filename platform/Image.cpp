@@ -26,4 +26,9 @@ void Image::paint(QPainter& painter) const {
     drawPicture(painter, designRect().topLeft(), *picture_);
 }
 
+bool Image::coversOpaquely(const QRectF& area) const {
+    return picture_ && !picture_->image().hasAlphaChannel() &&
+           QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
+}
+
 } // namespace platform

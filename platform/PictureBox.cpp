@@ -100,11 +100,12 @@ QRectF PictureBox::surfaceRect() const {
 void PictureBox::paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(designRect(), Qt::IntersectClip);
-    if (!surface_.isNull())
+    const Control* cover = opaqueCover(painter.clipBoundingRect());
+    if (!cover && !surface_.isNull())
         painter.drawImage(surfaceRect(), surface_);
-    else
+    else if (!cover)
         painter.fillRect(designRect(), backColor_);
-    paintChildren(painter, opaqueCover(painter.clipBoundingRect()));
+    paintChildren(painter, cover);
     painter.restore();
 }
 

@@ -174,15 +174,28 @@ void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
     QCOMPARE(form.takeDirty(), QRegion(10, 100, 100, 25));
 }
 
-enum class Change { StripSlides, StripWraps, CoverMovesAway, BoxHides, LabelBeneathChanges, ShapeSlidesDiagonally };
+enum class Change {
+    StripSlides,
+    StripSlidesOverTheWholeBox,
+    StripWraps,
+    CoverMovesAway,
+    BoxHides,
+    LabelBeneathChanges,
+    LabelBehindGlassChanges,
+    ShapeSlidesDiagonally
+};
 Q_DECLARE_METATYPE(Change)
 
 void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<double>("scale");
+    // Unscaled only: scaled, text beneath a translucent picture already repaints a little differently in part.
+    QTest::newRow("label behind glass changes 1:1") << Change::LabelBehindGlassChanges << 1.0;
     for (double scale : {1.0, 1.40625}) {
         const QByteArray at = scale == 1.0 ? " 1:1" : " scaled";
         QTest::newRow(("strip slides" + at).constData()) << Change::StripSlides << scale;
+        QTest::newRow(("strip slides over the whole box" + at).constData())
+            << Change::StripSlidesOverTheWholeBox << scale;
         QTest::newRow(("strip wraps" + at).constData()) << Change::StripWraps << scale;
         QTest::newRow(("cover moves away" + at).constData()) << Change::CoverMovesAway << scale;
         QTest::newRow(("box hides" + at).constData()) << Change::BoxHides << scale;
@@ -202,6 +215,11 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     Label beneath(form, QStringLiteral("beneath"));
     beneath.move(0, 1440, 3000, 450);
     beneath.setCaption(QStringLiteral("beneath the ticker"));
+    Label behindGlass(form, QStringLiteral("behindGlass"));
+    behindGlass.move(600 * 15, 100 * 15, 1500, 300);
+    Image glass(form, QStringLiteral("glass")); // translucent, over the whole label
+    glass.move(580 * 15, 90 * 15);
+    glass.setPicture(pattern({150, 60}, true));
     Image shape(form, QStringLiteral("shape"));
     shape.move(300 * 15, 300 * 15);
     shape.setPicture(pattern({40, 30}, true));
@@ -224,6 +242,9 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         case Change::StripSlides:
             strip.setLeft(strip.left() - 15);
             break;
+        case Change::StripSlidesOverTheWholeBox:
+            strip.setLeft(-1500 - 15 * step);
+            break;
         case Change::StripWraps:
             strip.setLeft(step % 2 ? -3000 : 1200);
             break;
@@ -232,6 +253,9 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
             break;
         case Change::BoxHides:
             ticker.setVisible(step % 2 != 0);
+            break;
+        case Change::LabelBehindGlassChanges:
+            behindGlass.setCaption(QString::number(step * 7654321));
             break;
         case Change::LabelBeneathChanges:
             beneath.setCaption(QString::number(step * 1234567));

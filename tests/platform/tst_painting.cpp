@@ -35,6 +35,16 @@ PicturePtr pattern(QSize size, bool alpha = false) {
     return std::make_shared<Picture>(QStringLiteral("pattern"), -1, image);
 }
 
+// `picture` with the pixels of `patch` changed, as the other phase of a blinking picture.
+PicturePtr blinkOf(const PicturePtr& picture, QRect patch) {
+    QImage image = picture->image();
+    for (int y = patch.top(); y <= patch.bottom(); ++y) {
+        for (int x = patch.left(); x <= patch.right(); ++x)
+            image.setPixel(x, y, ~image.pixel(x, y));
+    }
+    return std::make_shared<Picture>(QStringLiteral("blink"), -1, image);
+}
+
 // The largest difference of one colour channel between two images of the same size.
 int largestDifference(const QImage& a, const QImage& b) {
     if (a == b)
@@ -92,6 +102,7 @@ private Q_SLOTS:
     void onlyChangedRectanglesRepaint();
     void pictureBoxSurfaceKeepsDrawing();
     void childRepaintsOnlyWhereItsBoxShowsIt();
+    void blinkingPictureRepaintsOnlyWhereItsPhasesDiffer();
     void repaintingWhatChangedEqualsRepaintingAll_data();
     void repaintingWhatChangedEqualsRepaintingAll();
 };
@@ -174,6 +185,26 @@ void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
     QCOMPARE(form.takeDirty(), QRegion(10, 100, 100, 25));
 }
 
+void TstPainting::blinkingPictureRepaintsOnlyWhereItsPhasesDiffer() {
+    TestRuntime t;
+    Form form(t.runtime, QStringLiteral("f"));
+    Image tip(form, QStringLiteral("tip"));
+    tip.move(150, 300);
+    const PicturePtr lit = pattern({40, 30}, true);
+    const PicturePtr dim = blinkOf(lit, {10, 12, 5, 4});
+    tip.setPicture(lit);
+    form.show();
+    form.takeDirty();
+
+    for (const PicturePtr& phase : {dim, lit, dim}) {
+        tip.setPicture(phase);
+        // The patch at (20, 32), one pixel more around it.
+        QCOMPARE(form.takeDirty(), QRegion(19, 31, 7, 6));
+    }
+    tip.setPicture(pattern({41, 30}));
+    QCOMPARE(form.takeDirty(), QRegion(10, 20, 41, 30));
+}
+
 enum class Change {
     StripSlides,
     StripSlidesOverTheWholeBox,
@@ -182,7 +213,8 @@ enum class Change {
     BoxHides,
     LabelBeneathChanges,
     LabelBehindGlassChanges,
-    ShapeSlidesDiagonally
+    ShapeSlidesDiagonally,
+    ShapeBlinks
 };
 Q_DECLARE_METATYPE(Change)
 
@@ -201,6 +233,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         QTest::newRow(("box hides" + at).constData()) << Change::BoxHides << scale;
         QTest::newRow(("label beneath changes" + at).constData()) << Change::LabelBeneathChanges << scale;
         QTest::newRow(("shape slides diagonally" + at).constData()) << Change::ShapeSlidesDiagonally << scale;
+        QTest::newRow(("shape blinks" + at).constData()) << Change::ShapeBlinks << scale;
     }
 }
 
@@ -222,7 +255,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     glass.setPicture(pattern({150, 60}, true));
     Image shape(form, QStringLiteral("shape"));
     shape.move(300 * 15, 300 * 15);
-    shape.setPicture(pattern({40, 30}, true));
+    const PicturePtr shapePicture = pattern({40, 30}, true);
+    shape.setPicture(shapePicture);
     PictureBox ticker(form, QStringLiteral("ticker"));
     ticker.move(150, 1500, 1500, 375); // 100 x 25 pixels at (10, 100)
     ticker.setBackColor(Qt::darkBlue);
@@ -262,6 +296,9 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
             break;
         case Change::ShapeSlidesDiagonally:
             shape.move(shape.left() + 45, shape.top() + 30);
+            break;
+        case Change::ShapeBlinks:
+            shape.setPicture(step % 2 ? shapePicture : blinkOf(shapePicture, {10, 12, 5, 4}));
             break;
         }
         const QImage partly = screen.changed(form.takeDirty());

@@ -1,7 +1,6 @@
 // Form lifecycle, the classic mouse routing and painting.
 #include "platform/Form.h"
 
-#include "platform/DrawPicture.h"
 #include "platform/FormTimer.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -186,7 +185,8 @@ void Form::paint(QPainter& painter, const QRectF& area) const {
         if (!picture_ || picture_->image().hasAlphaChannel() || !QRectF(QPointF(), picture_->size()).contains(area))
             painter.fillRect(area, backColor_);
         if (picture_)
-            drawPicture(painter, {}, *picture_);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())),
+                              picture_->imageForScale(painter.transform().m11()));
     }
     paintChildren(painter, cover);
     painter.restore();

@@ -2,7 +2,6 @@
 #include "platform/Image.h"
 
 #include "platform/Container.h"
-#include "platform/DrawPicture.h"
 #include "platform/Form.h"
 
 #include <QPainter>
@@ -36,7 +35,9 @@ void Image::setPicture(PicturePtr picture) {
 void Image::paint(QPainter& painter) const {
     if (!picture_)
         return;
-    drawPicture(painter, designRect().topLeft(), *picture_);
+    const QRectF r = designRect();
+    painter.drawImage(QRectF(r.topLeft(), QSizeF(picture_->size())),
+                      picture_->imageForScale(painter.transform().m11()));
 }
 
 bool Image::coversOpaquely(const QRectF& area) const {

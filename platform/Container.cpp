@@ -18,12 +18,25 @@ void Container::raise(Control* control) {
     children_.push_back(control);
 }
 
-void Container::paintChildren(QPainter& painter) const {
+const Control* Container::opaqueCover(const QRectF& area) const {
+    for (bool windowedLayer : {true, false}) {
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if ((*it)->windowed() == windowedLayer && (*it)->visible() && (*it)->coversOpaquely(area))
+                return *it;
+        }
+    }
+    return nullptr;
+}
+
+void Container::paintChildren(QPainter& painter, const Control* cover) const {
     const QRectF clip = painter.clipBoundingRect();
+    // Whatever paints before the cover is hidden by it.
+    bool hidden = cover != nullptr;
     for (bool windowedLayer : {false, true}) {
         for (const Control* child : children_) {
-            if (child->windowed() != windowedLayer || !child->visible())
+            if (child->windowed() != windowedLayer || !child->visible() || (hidden && child != cover))
                 continue;
+            hidden = false;
             if (!clip.isEmpty() && !clip.intersects(child->designRect()))
                 continue;
             child->paint(painter);

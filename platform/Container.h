@@ -5,6 +5,7 @@
 #include <vector>
 
 class QPainter;
+class QRectF;
 
 namespace platform {
 
@@ -24,8 +25,11 @@ public:
     // Children in z-order, back to front.
     const std::vector<Control*>& children() const { return children_; }
 
-    // Paints the children, graphical layer first, each layer back to front.
-    void paintChildren(QPainter& painter) const;
+    // The topmost visible child that paints every pixel of `area` (design pixels) opaquely: nothing beneath it
+    // shows there. Null when there is none.
+    const Control* opaqueCover(const QRectF& area) const;
+    // Paints the children, graphical layer first, each layer back to front; from `cover` (see opaqueCover) up only.
+    void paintChildren(QPainter& painter, const Control* cover = nullptr) const;
     // The topmost visible child under `px` (design pixels) that takes the mouse, searching into picture boxes.
     Control* childAt(QPointF px) const;
 

@@ -26,7 +26,8 @@ void Control::move(double left, double top) {
 void Control::move(double left, double top, double width, double height) {
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
-    invalidate();
+    const bool shown = shownOnScreen();
+    const QRectF before = shown ? visibleRect() : QRectF();
     const bool sizeChanged = width != width_ || height != height_;
     left_ = left;
     top_ = top;
@@ -34,7 +35,18 @@ void Control::move(double left, double top, double width, double height) {
     height_ = height;
     if (sizeChanged)
         resized();
-    invalidate();
+    if (!shown)
+        return;
+    // A slide along one axis (the ticker's strip, every 25 ms) repaints the two places as one rectangle.
+    const QRectF after = visibleRect();
+    const bool sameRows = before.top() == after.top() && before.height() == after.height();
+    const bool sameColumns = before.left() == after.left() && before.width() == after.width();
+    if (before.intersects(after) && (sameRows || sameColumns)) {
+        form().invalidate(before.united(after));
+        return;
+    }
+    form().invalidate(before);
+    form().invalidate(after);
 }
 
 void Control::setVisible(bool visible) {

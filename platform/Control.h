@@ -69,6 +69,8 @@ public:
     void invalidate() const;
 
     virtual void paint(QPainter& painter) const = 0;
+    // Whether painting the control sets every pixel of `area` (design pixels) to an opaque colour.
+    virtual bool coversOpaquely(const QRectF&) const { return false; }
 
     QString toolTip;
     MouseHandler onMouseDown;

@@ -179,11 +179,16 @@ void Form::mouseRelease(int button, QPointF px, int shift) {
 void Form::paint(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, backColor_);
-    if (picture_)
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())),
-                          picture_->imageForScale(painter.transform().m11()));
-    paintChildren(painter);
+    const Control* cover = opaqueCover(area);
+    if (!cover) {
+        // An opaque picture over the whole area leaves nothing of the back colour to see.
+        if (!picture_ || picture_->image().hasAlphaChannel() || !QRectF(QPointF(), picture_->size()).contains(area))
+            painter.fillRect(area, backColor_);
+        if (picture_)
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())),
+                              picture_->imageForScale(painter.transform().m11()));
+    }
+    paintChildren(painter, cover);
     painter.restore();
 }
 

@@ -52,7 +52,10 @@ QPointF FormWindow::toDesign(QPointF windowPos) const {
 }
 
 void FormWindow::updateDesignRect(const QRect& designRect) {
-    update(designToWindow().mapRect(QRectF(designRect)).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QTransform t = designToWindow();
+    const QRect area = t.mapRect(QRectF(designRect)).toAlignedRect();
+    // Smooth scaling blends the pixels along a scaled edge with their neighbours outside: those repaint too.
+    update(t.m11() == 1.0 ? area : area.adjusted(-1, -1, 1, 1));
 }
 
 void FormWindow::updateCursor() {
@@ -72,14 +75,29 @@ void FormWindow::updateCursor() {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QTransform t = designToWindow();
-    const QRectF designArea = t.inverted().mapRect(QRectF(event->rect()));
-    // Bars around the scaled design take the form's background colour.
-    painter.fillRect(event->rect(), form_.backColor());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, t.m11() != 1.0);
-    painter.setTransform(t);
-    form_.paint(painter, designArea.intersected(QRectF(0, 0, Form::DesignWidth, Form::DesignHeight)));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, designToWindow().m11() != 1.0);
+    // A few rectangles apart (the ticker and the tip's hand) repaint apart, not as the box around them all.
+    constexpr int FewRectangles = 4;
+    const QRegion& region = event->region();
+    if (region.rectCount() <= FewRectangles) {
+        for (const QRect& rect : region)
+            paintArea(painter, rect);
+    } else {
+        paintArea(painter, region.boundingRect());
+    }
     form_.takeDirty();
+}
+
+void FormWindow::paintArea(QPainter& painter, const QRect& rect) {
+    const QTransform t = designToWindow();
+    const QRectF design(0, 0, Form::DesignWidth, Form::DesignHeight);
+    // Bars around the scaled design take the form's background colour; inside the design the form paints it all.
+    if (!t.mapRect(design).contains(QRectF(rect))) {
+        painter.resetTransform();
+        painter.fillRect(rect, form_.backColor());
+    }
+    painter.setTransform(t);
+    form_.paint(painter, t.inverted().mapRect(QRectF(rect)).intersected(design));
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

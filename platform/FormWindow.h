@@ -4,6 +4,8 @@
 #include <QTransform>
 #include <QWidget>
 
+class QPainter;
+
 namespace platform {
 
 class Form;
@@ -29,6 +31,8 @@ protected:
 
 private:
     QPointF toDesign(QPointF windowPos) const;
+    // Paints one rectangle of the window.
+    void paintArea(QPainter& painter, const QRect& rect);
 
     Form& form_;
 };

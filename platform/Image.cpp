@@ -2,6 +2,7 @@
 #include "platform/Image.h"
 
 #include "platform/Container.h"
+#include "platform/Form.h"
 
 #include <QPainter>
 
@@ -10,10 +11,22 @@ namespace platform {
 void Image::setPicture(PicturePtr picture) {
     if (picture == picture_)
         return;
+    // A blinking picture switches between two of one size: only where they differ changes on screen. One pixel
+    // more around it for the doubled variants, drawn from the same sources but smoothed at twice the size.
+    const double u = parent().unitsPerPixel();
+    if (picture && picture_ && picture->size() == picture_->size() &&
+        QSizeF(width(), height()) == QSizeF(picture->size()) * u) {
+        const QRect changed = picture_->differenceFrom(picture);
+        picture_ = std::move(picture);
+        if (!changed.isEmpty() && shownOnScreen()) {
+            const QRectF at = QRectF(changed).translated(designRect().topLeft()).adjusted(-1, -1, 1, 1);
+            form().invalidate(at.intersected(visibleRect()));
+        }
+        return;
+    }
     invalidate();
     picture_ = std::move(picture);
     if (picture_) {
-        const double u = parent().unitsPerPixel();
         setSize(picture_->size().width() * u, picture_->size().height() * u);
     }
     invalidate();
@@ -25,6 +38,11 @@ void Image::paint(QPainter& painter) const {
     const QRectF r = designRect();
     painter.drawImage(QRectF(r.topLeft(), QSizeF(picture_->size())),
                       picture_->imageForScale(painter.transform().m11()));
+}
+
+bool Image::coversOpaquely(const QRectF& area) const {
+    return picture_ && !picture_->image().hasAlphaChannel() &&
+           QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
 } // namespace platform

@@ -18,4 +18,25 @@ const QImage& Picture::doubled() const {
     return doubled_.isNull() ? base_ : doubled_;
 }
 
+QRect Picture::differenceFrom(const std::shared_ptr<const Picture>& other) const {
+    if (!other || other->size() != size())
+        return QRect(QPoint(), size());
+    if (comparedWith_.lock() == other)
+        return difference_;
+    const QImage a = base_.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = other->base_.convertToFormat(QImage::Format_ARGB32);
+    QRect difference;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (p[x] != q[x])
+                difference |= QRect(x, y, 1, 1);
+        }
+    }
+    comparedWith_ = other;
+    difference_ = difference;
+    return difference;
+}
+
 } // namespace platform

@@ -26,6 +26,8 @@ public:
     const QImage& imageForScale(qreal scale) const { return scale > 1.0 ? doubled() : base_; }
     // Where the pointer's tip is, for pictures used as a mouse cursor.
     QPoint hotspot() const { return hotspot_; }
+    // The smallest rectangle holding every pixel that differs from `other`; all of the picture when the sizes differ.
+    QRect differenceFrom(const std::shared_ptr<const Picture>& other) const;
 
 private:
     QString name_;
@@ -34,6 +36,9 @@ private:
     mutable QImage doubled_;
     mutable std::function<QImage()> loadDoubled_;
     QPoint hotspot_;
+    // The last difference asked for: a blinking picture switches between the same two.
+    mutable std::weak_ptr<const Picture> comparedWith_;
+    mutable QRect difference_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

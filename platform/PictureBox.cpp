@@ -92,16 +92,27 @@ double PictureBox::textHeight(const QString&) const {
     return QFontMetricsF(makeFont(font_)).height() * unitsPerPixel();
 }
 
-void PictureBox::paint(QPainter& painter) const {
+QRectF PictureBox::surfaceRect() const {
     const QRectF r = designRect();
+    return surface_.isNull() ? r : QRectF(r.topLeft(), QSizeF(surface_.size()) / surface_.devicePixelRatio());
+}
+
+void PictureBox::paint(QPainter& painter) const {
     painter.save();
-    painter.setClipRect(r, Qt::IntersectClip);
-    if (!surface_.isNull())
-        painter.drawImage(QRectF(r.topLeft(), QSizeF(surface_.size()) / surface_.devicePixelRatio()), surface_);
-    else
-        painter.fillRect(r, backColor_);
-    paintChildren(painter);
+    painter.setClipRect(designRect(), Qt::IntersectClip);
+    const Control* cover = opaqueCover(painter.clipBoundingRect());
+    if (!cover && !surface_.isNull())
+        painter.drawImage(surfaceRect(), surface_);
+    else if (!cover)
+        painter.fillRect(designRect(), backColor_);
+    paintChildren(painter, cover);
     painter.restore();
+}
+
+bool PictureBox::coversOpaquely(const QRectF& area) const {
+    // The surface is opaque; a back colour with alpha or a surface rounded smaller than the box leave gaps.
+    const QRectF covered = surface_.isNull() ? designRect() : surfaceRect().intersected(designRect());
+    return (!surface_.isNull() || backColor_.alpha() == 255) && !surface_.hasAlphaChannel() && covered.contains(area);
 }
 
 } // namespace platform

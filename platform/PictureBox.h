@@ -63,12 +63,15 @@ public:
 
     bool windowed() const override { return true; }
     void paint(QPainter& painter) const override;
+    bool coversOpaquely(const QRectF& area) const override;
 
 protected:
     void resized() override;
 
 private:
     QPointF toPx(double x, double y) const { return {x / unitsPerPixel(), y / unitsPerPixel()}; }
+    // Where the surface lies, in design pixels: the box's rectangle up to the rounding of the surface's size.
+    QRectF surfaceRect() const;
 
     ScaleMode scaleMode_ = ScaleMode::Twips;
     QColor backColor_ = Qt::white;

@@ -1,4 +1,5 @@
-// The trading screen during a game: one 25 ms tick, the repaint of what one 25 ms step changes, a full repaint.
+// The trading screen: one 25 ms tick during a game, the repaint of what one 25 ms step changes (in a game, and one
+// ticker frame while idle), a full repaint.
 #include "mainscreen/MainScreenHarness.h"
 
 #include <QImage>
@@ -53,6 +54,23 @@ void BM_StepAndRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// One ticker frame on the idle trading screen: 25 ms of virtual time, then the repaint of each changed rectangle as
+// the window does it, into an image of the window's format.
+void BM_IdleTickerFrame(benchmark::State& state) {
+    MainScreenHarness h;
+    QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_ARGB32_Premultiplied);
+    h.frm->takeDirty();
+    for (auto _ : state) {
+        h.scheduler.advance(25);
+        for (const QRect& r : h.frm->takeDirty()) {
+            QPainter painter(&screen);
+            h.frm->paint(painter, r);
+        }
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_IdleTickerFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FullRepaint(benchmark::State& state) {
     MainScreenHarness h;

@@ -25,6 +25,74 @@ QImage render(const Form& form) {
     return out;
 }
 
+// A picture whose every pixel differs from its neighbours, so that a part drawn out of place shows.
+PicturePtr pattern(QSize size, bool alpha = false) {
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 7 % 256, y * 13 % 256, (x + y) * 5 % 256, alpha ? (x * 3 + y) % 256 : 255));
+    }
+    return std::make_shared<Picture>(QStringLiteral("pattern"), -1, image);
+}
+
+// `picture` with the pixels of `patch` changed, as the other phase of a blinking picture.
+PicturePtr blinkOf(const PicturePtr& picture, QRect patch) {
+    QImage image = picture->image();
+    for (int y = patch.top(); y <= patch.bottom(); ++y) {
+        for (int x = patch.left(); x <= patch.right(); ++x)
+            image.setPixel(x, y, ~image.pixel(x, y));
+    }
+    return std::make_shared<Picture>(QStringLiteral("blink"), -1, image);
+}
+
+// The largest difference of one colour channel between two images of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a == b)
+        return 0;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// The window's painting at `scale` design pixels to a device pixel: everything, or only what changed, as the window
+// repaints a changed rectangle with the pixels around it that smooth scaling blends in.
+class Screen {
+public:
+    Screen(const Form& form, double scale)
+        : form_(form), map_(QTransform::fromScale(scale, scale)),
+          image_(QSize(Form::DesignWidth, Form::DesignHeight) * scale, QImage::Format_RGB32) {}
+
+    const QImage& full() {
+        paint(image_.rect());
+        return image_;
+    }
+    const QImage& changed(const QRegion& dirty) {
+        for (const QRect& r : dirty)
+            paint(map_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1));
+        return image_;
+    }
+
+private:
+    void paint(const QRect& device) {
+        QPainter p(&image_);
+        p.setClipRect(device);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, map_.m11() != 1.0);
+        p.setTransform(map_);
+        form_.paint(p, map_.inverted().mapRect(QRectF(device)).intersected(QRectF(0, 0, 1024, 768)));
+    }
+
+    const Form& form_;
+    QTransform map_;
+    QImage image_;
+};
+
 } // namespace
 
 class TstPainting : public QObject {
@@ -34,6 +102,9 @@ private Q_SLOTS:
     void onlyChangedRectanglesRepaint();
     void pictureBoxSurfaceKeepsDrawing();
     void childRepaintsOnlyWhereItsBoxShowsIt();
+    void blinkingPictureRepaintsOnlyWhereItsPhasesDiffer();
+    void repaintingWhatChangedEqualsRepaintingAll_data();
+    void repaintingWhatChangedEqualsRepaintingAll();
 };
 
 void TstPainting::windowedControlsLieAboveGraphicalOnes() {
@@ -112,6 +183,130 @@ void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
 
     strip.setLeft(-15);
     QCOMPARE(form.takeDirty(), QRegion(10, 100, 100, 25));
+}
+
+void TstPainting::blinkingPictureRepaintsOnlyWhereItsPhasesDiffer() {
+    TestRuntime t;
+    Form form(t.runtime, QStringLiteral("f"));
+    Image tip(form, QStringLiteral("tip"));
+    tip.move(150, 300);
+    const PicturePtr lit = pattern({40, 30}, true);
+    const PicturePtr dim = blinkOf(lit, {10, 12, 5, 4});
+    tip.setPicture(lit);
+    form.show();
+    form.takeDirty();
+
+    for (const PicturePtr& phase : {dim, lit, dim}) {
+        tip.setPicture(phase);
+        // The patch at (20, 32), one pixel more around it.
+        QCOMPARE(form.takeDirty(), QRegion(19, 31, 7, 6));
+    }
+    tip.setPicture(pattern({41, 30}));
+    QCOMPARE(form.takeDirty(), QRegion(10, 20, 41, 30));
+}
+
+enum class Change {
+    StripSlides,
+    StripSlidesOverTheWholeBox,
+    StripWraps,
+    CoverMovesAway,
+    BoxHides,
+    LabelBeneathChanges,
+    LabelBehindGlassChanges,
+    ShapeSlidesDiagonally,
+    ShapeBlinks
+};
+Q_DECLARE_METATYPE(Change)
+
+void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<double>("scale");
+    // Unscaled only: scaled, text beneath a translucent picture already repaints a little differently in part.
+    QTest::newRow("label behind glass changes 1:1") << Change::LabelBehindGlassChanges << 1.0;
+    for (double scale : {1.0, 1.40625}) {
+        const QByteArray at = scale == 1.0 ? " 1:1" : " scaled";
+        QTest::newRow(("strip slides" + at).constData()) << Change::StripSlides << scale;
+        QTest::newRow(("strip slides over the whole box" + at).constData())
+            << Change::StripSlidesOverTheWholeBox << scale;
+        QTest::newRow(("strip wraps" + at).constData()) << Change::StripWraps << scale;
+        QTest::newRow(("cover moves away" + at).constData()) << Change::CoverMovesAway << scale;
+        QTest::newRow(("box hides" + at).constData()) << Change::BoxHides << scale;
+        QTest::newRow(("label beneath changes" + at).constData()) << Change::LabelBeneathChanges << scale;
+        QTest::newRow(("shape slides diagonally" + at).constData()) << Change::ShapeSlidesDiagonally << scale;
+        QTest::newRow(("shape blinks" + at).constData()) << Change::ShapeBlinks << scale;
+    }
+}
+
+// The shortcuts of a small repaint (a box that hides what lies beneath it, only the shown part of a picture, one
+// rectangle for a slide) must leave exactly the pixels a whole repaint gives.
+void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
+    QFETCH(Change, change);
+    QFETCH(double, scale);
+    TestRuntime t;
+    Form form(t.runtime, QStringLiteral("f"));
+    form.setPicture(pattern({1024, 768}));
+    Label beneath(form, QStringLiteral("beneath"));
+    beneath.move(0, 1440, 3000, 450);
+    beneath.setCaption(QStringLiteral("beneath the ticker"));
+    Label behindGlass(form, QStringLiteral("behindGlass"));
+    behindGlass.move(600 * 15, 100 * 15, 1500, 300);
+    Image glass(form, QStringLiteral("glass")); // translucent, over the whole label
+    glass.move(580 * 15, 90 * 15);
+    glass.setPicture(pattern({150, 60}, true));
+    Image shape(form, QStringLiteral("shape"));
+    shape.move(300 * 15, 300 * 15);
+    const PicturePtr shapePicture = pattern({40, 30}, true);
+    shape.setPicture(shapePicture);
+    PictureBox ticker(form, QStringLiteral("ticker"));
+    ticker.move(150, 1500, 1500, 375); // 100 x 25 pixels at (10, 100)
+    ticker.setBackColor(Qt::darkBlue);
+    Image strip(ticker, QStringLiteral("strip"));
+    strip.setPicture(pattern({300, 25}));
+    strip.move(1200, 0);
+    PictureBox cover(form, QStringLiteral("cover")); // above the ticker's right end
+    cover.move(1350, 1425, 600, 300);
+    cover.setBackColor(Qt::darkRed);
+    form.show();
+
+    Screen screen(form, scale);
+    screen.full();
+    form.takeDirty();
+    for (int step = 0; step < 3; ++step) {
+        switch (change) {
+        case Change::StripSlides:
+            strip.setLeft(strip.left() - 15);
+            break;
+        case Change::StripSlidesOverTheWholeBox:
+            strip.setLeft(-1500 - 15 * step);
+            break;
+        case Change::StripWraps:
+            strip.setLeft(step % 2 ? -3000 : 1200);
+            break;
+        case Change::CoverMovesAway:
+            cover.setTop(cover.top() + 150);
+            break;
+        case Change::BoxHides:
+            ticker.setVisible(step % 2 != 0);
+            break;
+        case Change::LabelBehindGlassChanges:
+            behindGlass.setCaption(QString::number(step * 7654321));
+            break;
+        case Change::LabelBeneathChanges:
+            beneath.setCaption(QString::number(step * 1234567));
+            break;
+        case Change::ShapeSlidesDiagonally:
+            shape.move(shape.left() + 45, shape.top() + 30);
+            break;
+        case Change::ShapeBlinks:
+            shape.setPicture(step % 2 ? shapePicture : blinkOf(shapePicture, {10, 12, 5, 4}));
+            break;
+        }
+        const QImage partly = screen.changed(form.takeDirty());
+        Screen whole(form, scale);
+        // Scaled, the raster engine's fixed-point smooth sampling may round a pixel one level differently depending
+        // on where its clipped span starts; anything painted out of place differs far more.
+        QCOMPARE_LE(largestDifference(partly, whole.full()), scale == 1.0 ? 0 : 1);
+    }
 }
 
 QTEST_MAIN(TstPainting)

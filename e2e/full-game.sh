@@ -25,8 +25,7 @@ second_start_raises() {
     sleep 0.5
     shot "$1-second-start"
     design_shows 112 77 800 615 "$WELCOME_PICTURE" || fail "$1: the welcome screen did not come to the front"
-    running=$(pgrep -c -f "^$2/kivora\$") || true
-    [ "$running" = 1 ] || fail "$1: $running copies run"
+    [ "$(copies "$2/kivora")" = 1 ] || fail "$1: $(copies "$2/kivora") copies run"
     kill $cover
 }
 

@@ -16,14 +16,15 @@ shot() {
     import -window root "$SHOTS/$1.png"
 }
 
-# The share of white pixels in screenshot $1, as a number 0 to 1.
-white_share() {
-    convert "$SHOTS/$1.png" -fill black +opaque white -fill white -opaque white -format '%[fx:mean]' info:
+# How many copies of executable $1 (default: the program under test) run.
+copies() {
+    pgrep -c -f "^${1:-$KIVORA}\$" || true
 }
 
-# How many copies of the program under test run.
-copies() {
-    pgrep -c -f "^$KIVORA\$" || true
+# Whether process $1, a child of this shell, still runs (an ended child waits as a zombie until collected).
+still_running() {
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || state=
+    [ -n "$state" ] && [ "$state" != Z ]
 }
 
 fail() {

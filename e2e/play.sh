@@ -137,8 +137,7 @@ answer_result() {
 wait_exit() {
     n=0
     while [ $n -lt $((${2:-60} * 5)) ]; do
-        state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || state=
-        if [ -z "$state" ] || [ "$state" = Z ]; then
+        if ! still_running "$1"; then
             wait "$1"
             return $?
         fi

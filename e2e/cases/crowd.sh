@@ -14,8 +14,7 @@ n=0
 while :; do
     running=0
     for pid in $pids; do
-        state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) || state=Z
-        [ "$state" = Z ] || { running=$((running + 1)); survivor=$pid; }
+        if still_running "$pid"; then running=$((running + 1)) survivor=$pid; fi
     done
     [ $running -gt 1 ] || break
     n=$((n + 1))
@@ -31,7 +30,7 @@ for pid in $pids; do
 done
 # Settled means the hand-over is over: the survivor alone, for a few more seconds.
 sleep 3
-[ "$(pgrep -c -f "^$folder/kivora\$")" = 1 ] || fail "$(pgrep -c -f "^$folder/kivora\$") copies run"
+[ "$(copies "$folder/kivora")" = 1 ] || fail "$(copies "$folder/kivora") copies run"
 wait_window Kivora 30 >/dev/null || fail "the survivor shows no window"
 shot crowd-survivor
 geometry=$(xdotool search --onlyvisible --name '^Kivora$' getwindowgeometry | awk '/Geometry/ {print $2}')

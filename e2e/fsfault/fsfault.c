@@ -26,6 +26,17 @@ static enum fault configured_fault(void) {
     return NO_FAULT;
 }
 
+/* The path of open file descriptor fd, into buf; false when it has none. */
+static int fd_path(int fd, char* buf, size_t size) {
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, buf, size - 1);
+    if (n < 0)
+        return 0;
+    buf[n] = '\0';
+    return 1;
+}
+
 /* Relative names are taken against the working folder; the program under test uses absolute ones anyway. */
 static int inside_folder(int dirfd, const char* path) {
     const char* folder = getenv("KIVORA_FSFAULT_DIR");
@@ -34,17 +45,8 @@ static int inside_folder(int dirfd, const char* path) {
         return 0;
     if (path[0] != '/') {
         char base[4096];
-        if (dirfd == AT_FDCWD) {
-            if (!getcwd(base, sizeof base))
-                return 0;
-        } else {
-            char link[64];
-            snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
-            const ssize_t n = readlink(link, base, sizeof base - 1);
-            if (n < 0)
-                return 0;
-            base[n] = '\0';
-        }
+        if (dirfd == AT_FDCWD ? !getcwd(base, sizeof base) : !fd_path(dirfd, base, sizeof base))
+            return 0;
         snprintf(full, sizeof full, "%s/%s", base, path);
         path = full;
     }
@@ -53,13 +55,8 @@ static int inside_folder(int dirfd, const char* path) {
 }
 
 static int fd_inside_folder(int fd) {
-    char link[64], target[4096];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = readlink(link, target, sizeof target - 1);
-    if (n < 0)
-        return 0;
-    target[n] = '\0';
-    return inside_folder(AT_FDCWD, target);
+    char target[4096];
+    return fd_path(fd, target, sizeof target) && inside_folder(AT_FDCWD, target);
 }
 
 static int refuse(int error) {
@@ -89,44 +86,38 @@ static mode_t mode_argument(int flags, va_list args) {
     return (flags & (O_CREAT | O_TMPFILE)) ? (mode_t)va_arg(args, int) : 0;
 }
 
+/* The mode an open call of the enclosing function passes after its flags, if any. */
+#define MODE_AFTER(flags)                                                                                              \
+    ({                                                                                                                 \
+        va_list args_;                                                                                                 \
+        va_start(args_, flags);                                                                                        \
+        const mode_t mode_ = mode_argument(flags, args_);                                                              \
+        va_end(args_);                                                                                                 \
+        mode_;                                                                                                         \
+    })
+
+static int open_refused(int dirfd, const char* path, int flags) {
+    return opens_for_change(flags) && changes_refused(dirfd, path);
+}
+
 int openat(int dirfd, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_argument(flags, args);
-    va_end(args);
-    if (opens_for_change(flags) && changes_refused(dirfd, path))
-        return refuse(EROFS);
-    return NEXT(openat)(dirfd, path, flags, mode);
+    const mode_t mode = MODE_AFTER(flags);
+    return open_refused(dirfd, path, flags) ? refuse(EROFS) : NEXT(openat)(dirfd, path, flags, mode);
 }
 
 int openat64(int dirfd, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_argument(flags, args);
-    va_end(args);
-    if (opens_for_change(flags) && changes_refused(dirfd, path))
-        return refuse(EROFS);
-    return NEXT(openat64)(dirfd, path, flags, mode);
+    const mode_t mode = MODE_AFTER(flags);
+    return open_refused(dirfd, path, flags) ? refuse(EROFS) : NEXT(openat64)(dirfd, path, flags, mode);
 }
 
 int open(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_argument(flags, args);
-    va_end(args);
-    if (opens_for_change(flags) && changes_refused(AT_FDCWD, path))
-        return refuse(EROFS);
-    return NEXT(open)(path, flags, mode);
+    const mode_t mode = MODE_AFTER(flags);
+    return open_refused(AT_FDCWD, path, flags) ? refuse(EROFS) : NEXT(open)(path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = mode_argument(flags, args);
-    va_end(args);
-    if (opens_for_change(flags) && changes_refused(AT_FDCWD, path))
-        return refuse(EROFS);
-    return NEXT(open64)(path, flags, mode);
+    const mode_t mode = MODE_AFTER(flags);
+    return open_refused(AT_FDCWD, path, flags) ? refuse(EROFS) : NEXT(open64)(path, flags, mode);
 }
 
 int creat(const char* path, mode_t mode) {
@@ -137,20 +128,19 @@ int creat64(const char* path, mode_t mode) {
     return changes_refused(AT_FDCWD, path) ? refuse(EROFS) : NEXT(creat64)(path, mode);
 }
 
+static int fopen_refused(const char* path, const char* mode) {
+    if (!strpbrk(mode, "wa+") || !changes_refused(AT_FDCWD, path))
+        return 0;
+    errno = EROFS;
+    return 1;
+}
+
 FILE* fopen(const char* path, const char* mode) {
-    if (strpbrk(mode, "wa+") && changes_refused(AT_FDCWD, path)) {
-        errno = EROFS;
-        return NULL;
-    }
-    return NEXT(fopen)(path, mode);
+    return fopen_refused(path, mode) ? NULL : NEXT(fopen)(path, mode);
 }
 
 FILE* fopen64(const char* path, const char* mode) {
-    if (strpbrk(mode, "wa+") && changes_refused(AT_FDCWD, path)) {
-        errno = EROFS;
-        return NULL;
-    }
-    return NEXT(fopen64)(path, mode);
+    return fopen_refused(path, mode) ? NULL : NEXT(fopen64)(path, mode);
 }
 
 int rename(const char* from, const char* to) {

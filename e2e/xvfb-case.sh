@@ -3,7 +3,9 @@
 set -eu
 build=$1 shots=$2 case=$3 size=${4:-1280x1024}
 display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+# -noreset: by default the server resets when its last client leaves, as the readiness probe below does, and a
+# program connecting during that reset is refused.
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 i=0

@@ -36,7 +36,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start_x() {
     n=$1
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1024x768x24 -br -nolisten tcp -noreset >/dev/null 2>&1 &
     xpid=$!
     i=0
     until DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; do

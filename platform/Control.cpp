@@ -5,6 +5,8 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 
+#include <QRegion>
+
 namespace platform {
 
 Control::Control(Container& parent, QString name, int index) : parent_(parent), name_(std::move(name)), index_(index) {
@@ -28,6 +30,7 @@ void Control::move(double left, double top, double width, double height) {
         return;
     const bool shown = shownOnScreen();
     const QRectF before = shown ? visibleRect() : QRectF();
+    const QPointF from = designRect().topLeft();
     const bool sizeChanged = width != width_ || height != height_;
     left_ = left;
     top_ = top;
@@ -42,11 +45,49 @@ void Control::move(double left, double top, double width, double height) {
     const bool sameRows = before.top() == after.top() && before.height() == after.height();
     const bool sameColumns = before.left() == after.left() && before.width() == after.width();
     if (before.intersects(after) && (sameRows || sameColumns)) {
-        form().invalidate(before.united(after));
+        if (!slideOnScreen(before, after, designRect().topLeft() - from))
+            form().invalidate(before.united(after));
         return;
     }
     form().invalidate(before);
     form().invalidate(after);
+}
+
+bool Control::coveredIn(const QRectF& area) const {
+    for (const Control* self = this;;) {
+        const Container& container = self->parent_;
+        bool passed = false;
+        // Graphical controls paint first, then windowed ones, each layer back to front.
+        for (bool windowedLayer : {false, true}) {
+            for (const Control* sibling : container.children()) {
+                if (sibling->windowed() != windowedLayer)
+                    continue;
+                if (sibling == self)
+                    passed = true;
+                else if (passed && sibling->visible() && sibling->designRect().intersects(area))
+                    return true;
+            }
+        }
+        self = dynamic_cast<const PictureBox*>(&container);
+        if (!self)
+            return false;
+    }
+}
+
+bool Control::slideOnScreen(const QRectF& before, const QRectF& after, QPointF delta) {
+    const auto whole = [](const QRectF& r) { return r == QRectF(r.toRect()); };
+    const QPoint by = delta.toPoint();
+    if (delta != QPointF(by) || !whole(before) || !whole(after) || !coversOpaquely(designRect()) ||
+        coveredIn(before.united(after)))
+        return false;
+    // Where the control shows now and showed before, its pixels only moved.
+    const QRect moved = after.toRect().intersected(before.toRect().translated(by));
+    if (moved.isEmpty())
+        return false;
+    form().scroll(moved.translated(-by), by);
+    for (const QRect& rest : QRegion(before.toRect()).united(after.toRect()).subtracted(moved))
+        form().invalidate(rest);
+    return true;
 }
 
 void Control::setVisible(bool visible) {

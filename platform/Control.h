@@ -82,6 +82,11 @@ protected:
     virtual void resized() {}
 
 private:
+    // Whether a visible control painted above this one reaches into `area` (design pixels).
+    bool coveredIn(const QRectF& area) const;
+    // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
+    bool slideOnScreen(const QRectF& before, const QRectF& after, QPointF delta);
+
     Container& parent_;
     QString name_;
     int index_;

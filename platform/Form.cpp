@@ -202,6 +202,17 @@ void Form::invalidate(const QRectF& px) {
     runtime_.host.invalidate(*this, r);
 }
 
+void Form::scroll(const QRect& source, QPoint delta) {
+    if (!shown_)
+        return;
+    const QRect design(0, 0, DesignWidth, DesignHeight);
+    if (!design.contains(source) || !design.contains(source.translated(delta))) {
+        invalidate(source.translated(delta));
+        return;
+    }
+    runtime_.host.scroll(*this, source, delta);
+}
+
 QRegion Form::takeDirty() {
     QRegion r = dirty_;
     dirty_ = QRegion();

@@ -73,6 +73,8 @@ public:
     // Paints everything inside `area` (design pixels); the painter maps design pixels to the device.
     void paint(QPainter& painter, const QRectF& area) const;
     void invalidate(const QRectF& px);
+    // The pixels in `source` (design pixels) now show moved by `delta`.
+    void scroll(const QRect& source, QPoint delta);
     // The region changed since the last call, for tests and benchmarks.
     QRegion takeDirty();
     // Device pixels per design pixel for the drawing surfaces of picture boxes.

@@ -1,6 +1,7 @@
 // What puts forms on the screen: Qt windows in the program, a recording stand-in in tests.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     virtual bool isForeground(const Form& form) const = 0;
     // A rectangle of the form, in design pixels, needs repainting.
     virtual void invalidate(Form& form, const QRect& designRect) = 0;
+    // The form's pixels in `designSource` (design pixels) now show moved by `delta`: the host moves them on screen,
+    // or repaints where they go.
+    virtual void scroll(Form& form, const QRect& designSource, QPoint delta) = 0;
     virtual void repaintNow(Form& form) = 0;
     virtual void cursorChanged(Form& form) = 0;
     // The presentation area changed size; windows re-lay themselves out.
@@ -40,6 +44,7 @@ public:
     void activate(Form& form) override { foreground = &form; }
     bool isForeground(const Form& form) const override { return foreground == &form; }
     void invalidate(Form&, const QRect& rect) override { invalidated.push_back(rect); }
+    void scroll(Form&, const QRect& source, QPoint delta) override { scrolled.push_back({source, delta}); }
     void repaintNow(Form&) override {}
     void cursorChanged(Form&) override {}
     void presentationChanged() override {}
@@ -48,6 +53,11 @@ public:
     std::vector<Form*> shown;
     Form* foreground = nullptr;
     std::vector<QRect> invalidated;
+    struct Scroll {
+        QRect source;
+        QPoint delta;
+    };
+    std::vector<Scroll> scrolled;
 };
 
 } // namespace platform

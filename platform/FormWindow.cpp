@@ -2,11 +2,14 @@
 #include "platform/FormWindow.h"
 
 #include "platform/Form.h"
+#include "platform/X11Screen.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace platform {
 
@@ -38,7 +41,17 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     updateCursor();
+    screen_ = openX11Screen(*this);
+    if (!screen_)
+        return;
+    presenter_ = std::make_unique<Presenter>(static_cast<PresentedWindow&>(*this), *screen_);
+    // What toolkit shows after an expose comes from its own buffer, which direct drawing left behind.
+    windowHandle()->installEventFilter(this);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { presenter_->present(); });
 }
+
+FormWindow::~FormWindow() = default;
 
 QTransform FormWindow::designToWindow() const {
     const double s = std::min(width() / double(Form::DesignWidth), height() / double(Form::DesignHeight));
@@ -51,11 +64,42 @@ QPointF FormWindow::toDesign(QPointF windowPos) const {
     return designToWindow().inverted().map(windowPos);
 }
 
-void FormWindow::updateDesignRect(const QRect& designRect) {
-    const QTransform t = designToWindow();
-    const QRect area = t.mapRect(QRectF(designRect)).toAlignedRect();
-    // Smooth scaling blends the pixels along a scaled edge with their neighbours outside: those repaint too.
-    update(t.m11() == 1.0 ? area : area.adjusted(-1, -1, 1, 1));
+void FormWindow::invalidate(const QRect& designRect) {
+    if (presenter_)
+        presenter_->invalidate(designRect);
+    else
+        update(Presenter::deviceRect(designToWindow(), designRect));
+}
+
+void FormWindow::scroll(const QRect& designSource, QPoint delta) {
+    if (presenter_)
+        presenter_->scroll(designSource, delta);
+    else
+        update(Presenter::deviceRect(designToWindow(), designSource.translated(delta)));
+}
+
+void FormWindow::repaintAll() {
+    if (presenter_)
+        presenter_->repaintByToolkit(rect());
+    else
+        update();
+}
+
+bool FormWindow::onScreen() const {
+    return isVisible() && !isMinimized() && windowHandle() && windowHandle()->isExposed() &&
+           devicePixelRatioF() == 1.0;
+}
+
+void FormWindow::render(QImage& image, QPoint origin) const {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, designToWindow().m11() != 1.0);
+    paintArea(painter, QRect(origin, image.size()), origin);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose)
+        repaintAll();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::updateCursor() {
@@ -86,17 +130,20 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         paintArea(painter, region.boundingRect());
     }
     form_.takeDirty();
+    if (presenter_)
+        presenter_->painted(region);
 }
 
-void FormWindow::paintArea(QPainter& painter, const QRect& rect) {
+void FormWindow::paintArea(QPainter& painter, const QRect& rect, QPoint origin) const {
     const QTransform t = designToWindow();
+    const QTransform toDevice = QTransform::fromTranslate(-origin.x(), -origin.y());
     const QRectF design(0, 0, Form::DesignWidth, Form::DesignHeight);
     // Bars around the scaled design take the form's background colour; inside the design the form paints it all.
     if (!t.mapRect(design).contains(QRectF(rect))) {
-        painter.resetTransform();
+        painter.setTransform(toDevice);
         painter.fillRect(rect, form_.backColor());
     }
-    painter.setTransform(t);
+    painter.setTransform(t * toDevice);
     form_.paint(painter, t.inverted().mapRect(QRectF(rect)).intersected(design));
 }
 
@@ -131,7 +178,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     updateCursor();
-    update();
+    repaintAll();
 }
 
 } // namespace platform

@@ -1,8 +1,11 @@
 // The Qt window that shows one form.
 #pragma once
 
+#include "platform/Presenter.h"
+
 #include <QTransform>
 #include <QWidget>
+#include <memory>
 
 class QPainter;
 
@@ -10,13 +13,17 @@ namespace platform {
 
 class Form;
 
-class FormWindow final : public QWidget {
+class FormWindow final : public QWidget, private PresentedWindow {
 public:
     explicit FormWindow(Form& form);
+    ~FormWindow() override;
 
     // Design pixels to window pixels: uniform scale, centred.
-    QTransform designToWindow() const;
-    void updateDesignRect(const QRect& designRect);
+    QTransform designToWindow() const override;
+    void invalidate(const QRect& designRect);
+    // The form's pixels in `designSource` now show at `designSource + delta`.
+    void scroll(const QRect& designSource, QPoint delta);
+    void repaintAll();
     void updateCursor();
 
 protected:
@@ -28,13 +35,22 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool onScreen() const override;
+    void render(QImage& image, QPoint origin) const override;
+    QRect bounds() const override { return rect(); }
+    void repaintLater(const QRect& device) override { update(device); }
+
     QPointF toDesign(QPointF windowPos) const;
-    // Paints one rectangle of the window.
-    void paintArea(QPainter& painter, const QRect& rect);
+    // Paints one rectangle of the window with a painter whose device starts at `origin` of the window.
+    void paintArea(QPainter& painter, const QRect& rect, QPoint origin = {}) const;
 
     Form& form_;
+    // On X11: small changes go to the window directly.
+    std::unique_ptr<DirectScreen> screen_;
+    std::unique_ptr<Presenter> presenter_;
 };
 
 } // namespace platform

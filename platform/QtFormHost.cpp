@@ -77,12 +77,17 @@ bool QtFormHost::isForeground(const Form& form) const {
 
 void QtFormHost::invalidate(Form& form, const QRect& designRect) {
     if (FormWindow* window = windowOf(form))
-        window->updateDesignRect(designRect);
+        window->invalidate(designRect);
+}
+
+void QtFormHost::scroll(Form& form, const QRect& designSource, QPoint delta) {
+    if (FormWindow* window = windowOf(form))
+        window->scroll(designSource, delta);
 }
 
 void QtFormHost::repaintNow(Form& form) {
     if (FormWindow* window = windowOf(form))
-        window->update();
+        window->repaintAll();
 }
 
 void QtFormHost::cursorChanged(Form& form) {
@@ -92,7 +97,7 @@ void QtFormHost::cursorChanged(Form& form) {
 
 void QtFormHost::presentationChanged() {
     for (auto& [form, window] : windows_)
-        window->update();
+        window->repaintAll();
 }
 
 int QtFormHost::surfaceScale() const {

@@ -23,6 +23,7 @@ public:
     void activate(Form& form) override;
     bool isForeground(const Form& form) const override;
     void invalidate(Form& form, const QRect& designRect) override;
+    void scroll(Form& form, const QRect& designSource, QPoint delta) override;
     void repaintNow(Form& form) override;
     void cursorChanged(Form& form) override;
     void presentationChanged() override;

@@ -17,6 +17,7 @@ public:
     void activate(platform::Form&) override {}
     bool isForeground(const platform::Form&) const override { throw std::runtime_error("no foreground window"); }
     void invalidate(platform::Form&, const QRect&) override {}
+    void scroll(platform::Form&, const QRect&, QPoint) override {}
     void repaintNow(platform::Form&) override {}
     void cursorChanged(platform::Form&) override {}
     void presentationChanged() override {}

@@ -3,6 +3,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "platform/Presenter.h"
+#include "platform/Runtime.h"
 #include "support/TestRuntime.h"
 
 #include <QPainter>
@@ -61,36 +63,75 @@ int largestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
-// The window's painting at `scale` design pixels to a device pixel: everything, or only what changed, as the window
-// repaints a changed rectangle with the pixels around it that smooth scaling blends in.
-class Screen {
+// A form's window at `scale` device pixels to a design pixel, with an image standing in for the display: drawn
+// whole once, then only what changed, through the presenter, which puts images into it and copies within it.
+class Screen final : public FormHost, public PresentedWindow, public DirectScreen {
 public:
-    Screen(const Form& form, double scale)
-        : form_(form), map_(QTransform::fromScale(scale, scale)),
-          image_(QSize(Form::DesignWidth, Form::DesignHeight) * scale, QImage::Format_RGB32) {}
+    explicit Screen(double scale, bool readable = true)
+        : map_(QTransform::fromScale(scale, scale)),
+          image_(QSize(Form::DesignWidth, Form::DesignHeight) * scale, QImage::Format_RGB32), readable_(readable) {}
 
+    void setForm(const Form& form) { form_ = &form; }
     const QImage& full() {
-        paint(image_.rect());
+        render(image_, {});
         return image_;
     }
-    const QImage& changed(const QRegion& dirty) {
-        for (const QRect& r : dirty)
-            paint(map_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QImage& presented() {
+        presenter_.present();
         return image_;
     }
+
+    int copies = 0;
+
+    // FormHost: the form's changes go to the presenter.
+    void show(Form&) override {}
+    void close(Form&) override {}
+    void setWindowState(Form&, WindowState) override {}
+    void activate(Form&) override {}
+    bool isForeground(const Form&) const override { return true; }
+    void invalidate(Form&, const QRect& designRect) override { presenter_.invalidate(designRect); }
+    void scroll(Form&, const QRect& designSource, QPoint delta) override { presenter_.scroll(designSource, delta); }
+    void repaintNow(Form&) override {}
+    void cursorChanged(Form&) override {}
+    void presentationChanged() override {}
+    int surfaceScale() const override { return 1; }
+
+    // PresentedWindow
+    QTransform designToWindow() const override { return map_; }
+    bool onScreen() const override { return true; }
+    void render(QImage& image, QPoint origin) const override {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, map_.m11() != 1.0);
+        p.setTransform(map_ * QTransform::fromTranslate(-origin.x(), -origin.y()));
+        const QRect device(origin, image.size());
+        form_->paint(p, map_.inverted().mapRect(QRectF(device)).intersected(QRectF(0, 0, 1024, 768)));
+    }
+    QRect bounds() const override { return image_.rect(); }
+    void repaintLater(const QRect& device) override {
+        QImage part(device.size(), QImage::Format_RGB32);
+        render(part, device.topLeft());
+        put(device.topLeft(), part);
+        presenter_.painted(device);
+    }
+
+    // DirectScreen
+    bool readable() const override { return readable_; }
+    void copy(const QRect& source, QPoint delta) override {
+        ++copies;
+        const QImage moving = image_.copy(source);
+        QPainter(&image_).drawImage(source.topLeft() + delta, moving);
+    }
+    void put(QPoint at, const QImage& image) override { QPainter(&image_).drawImage(at, image); }
+    void flush() override {}
+    // Small enough that a whole-form repaint goes through the toolkit's path.
+    int largestPut() const override { return 1 << 16; }
 
 private:
-    void paint(const QRect& device) {
-        QPainter p(&image_);
-        p.setClipRect(device);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, map_.m11() != 1.0);
-        p.setTransform(map_);
-        form_.paint(p, map_.inverted().mapRect(QRectF(device)).intersected(QRectF(0, 0, 1024, 768)));
-    }
-
-    const Form& form_;
+    const Form* form_ = nullptr;
     QTransform map_;
     QImage image_;
+    bool readable_;
+    Presenter presenter_{*this, *this};
 };
 
 } // namespace
@@ -181,7 +222,19 @@ void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
     form.show();
     form.takeDirty();
 
+    // An opaque strip nothing covers moves its pixels on screen; only the column it brings in repaints.
     strip.setLeft(-15);
+    QCOMPARE(t.host.scrolled.size(), 1u);
+    QCOMPARE(t.host.scrolled[0].source, QRect(11, 100, 99, 25));
+    QCOMPARE(t.host.scrolled[0].delta, QPoint(-1, 0));
+    QCOMPARE(form.takeDirty(), QRegion(109, 100, 1, 25));
+
+    // Covered, it repaints where it shows.
+    PictureBox over(form, QStringLiteral("over"));
+    over.move(450, 1530, 75, 75);
+    form.takeDirty();
+    strip.setLeft(-30);
+    QCOMPARE(t.host.scrolled.size(), 1u);
     QCOMPARE(form.takeDirty(), QRegion(10, 100, 100, 25));
 }
 
@@ -207,6 +260,8 @@ void TstPainting::blinkingPictureRepaintsOnlyWhereItsPhasesDiffer() {
 
 enum class Change {
     StripSlides,
+    UncoveredStripSlides,
+    UncoveredStripSlidesTwiceInAFrame,
     StripSlidesOverTheWholeBox,
     StripWraps,
     CoverMovesAway,
@@ -221,29 +276,45 @@ Q_DECLARE_METATYPE(Change)
 void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<int>("copies");
     // Unscaled only: scaled, text beneath a translucent picture already repaints a little differently in part.
-    QTest::newRow("label behind glass changes 1:1") << Change::LabelBehindGlassChanges << 1.0;
+    QTest::newRow("label behind glass changes 1:1") << Change::LabelBehindGlassChanges << 1.0 << true << 0;
+    // The strip's pixels move on screen, unless the slide is by a fraction of a device pixel, the screen cannot be
+    // read back (something covers the window), or what would be copied waits for a repaint itself.
+    QTest::newRow("uncovered strip slides 1:1") << Change::UncoveredStripSlides << 1.0 << true << 3;
+    QTest::newRow("uncovered strip slides scaled") << Change::UncoveredStripSlides << 1.40625 << true << 0;
+    QTest::newRow("uncovered strip slides, window covered") << Change::UncoveredStripSlides << 1.0 << false << 0;
+    QTest::newRow("uncovered strip slides twice in a frame 1:1")
+        << Change::UncoveredStripSlidesTwiceInAFrame << 1.0 << true << 3;
     for (double scale : {1.0, 1.40625}) {
         const QByteArray at = scale == 1.0 ? " 1:1" : " scaled";
-        QTest::newRow(("strip slides" + at).constData()) << Change::StripSlides << scale;
+        QTest::newRow(("strip slides" + at).constData()) << Change::StripSlides << scale << true << 0;
         QTest::newRow(("strip slides over the whole box" + at).constData())
-            << Change::StripSlidesOverTheWholeBox << scale;
-        QTest::newRow(("strip wraps" + at).constData()) << Change::StripWraps << scale;
-        QTest::newRow(("cover moves away" + at).constData()) << Change::CoverMovesAway << scale;
-        QTest::newRow(("box hides" + at).constData()) << Change::BoxHides << scale;
-        QTest::newRow(("label beneath changes" + at).constData()) << Change::LabelBeneathChanges << scale;
-        QTest::newRow(("shape slides diagonally" + at).constData()) << Change::ShapeSlidesDiagonally << scale;
-        QTest::newRow(("shape blinks" + at).constData()) << Change::ShapeBlinks << scale;
+            << Change::StripSlidesOverTheWholeBox << scale << true << 0;
+        QTest::newRow(("strip wraps" + at).constData()) << Change::StripWraps << scale << true << 0;
+        // An opaque box on top moves on screen too.
+        QTest::newRow(("cover moves away" + at).constData()) << Change::CoverMovesAway << scale << true
+                                                              << (scale == 1.0 ? 3 : 0);
+        QTest::newRow(("box hides" + at).constData()) << Change::BoxHides << scale << true << 0;
+        QTest::newRow(("label beneath changes" + at).constData()) << Change::LabelBeneathChanges << scale << true << 0;
+        QTest::newRow(("shape slides diagonally" + at).constData()) << Change::ShapeSlidesDiagonally << scale << true << 0;
+        QTest::newRow(("shape blinks" + at).constData()) << Change::ShapeBlinks << scale << true << 0;
     }
 }
 
 // The shortcuts of a small repaint (a box that hides what lies beneath it, only the shown part of a picture, one
-// rectangle for a slide) must leave exactly the pixels a whole repaint gives.
+// rectangle for a slide, pixels moved on screen) must leave exactly the pixels a whole repaint gives.
 void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     QFETCH(Change, change);
     QFETCH(double, scale);
+    QFETCH(bool, readable);
+    QFETCH(int, copies);
     TestRuntime t;
-    Form form(t.runtime, QStringLiteral("f"));
+    Screen screen(scale, readable);
+    Runtime runtime{t.scheduler, screen, t.display, t.dialogs, t.random, t.sound};
+    Form form(runtime, QStringLiteral("f"));
+    screen.setForm(form);
     form.setPicture(pattern({1024, 768}));
     Label beneath(form, QStringLiteral("beneath"));
     beneath.move(0, 1440, 3000, 450);
@@ -266,15 +337,21 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     PictureBox cover(form, QStringLiteral("cover")); // above the ticker's right end
     cover.move(1350, 1425, 600, 300);
     cover.setBackColor(Qt::darkRed);
+    cover.setVisible(change != Change::UncoveredStripSlides && change != Change::UncoveredStripSlidesTwiceInAFrame);
     form.show();
 
-    Screen screen(form, scale);
     screen.full();
-    form.takeDirty();
+    screen.presented();
+    screen.copies = 0;
     for (int step = 0; step < 3; ++step) {
         switch (change) {
         case Change::StripSlides:
+        case Change::UncoveredStripSlides:
             strip.setLeft(strip.left() - 15);
+            break;
+        case Change::UncoveredStripSlidesTwiceInAFrame:
+            strip.setLeft(strip.left() - 15);
+            strip.setLeft(strip.left() - 30);
             break;
         case Change::StripSlidesOverTheWholeBox:
             strip.setLeft(-1500 - 15 * step);
@@ -301,12 +378,14 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
             shape.setPicture(step % 2 ? shapePicture : blinkOf(shapePicture, {10, 12, 5, 4}));
             break;
         }
-        const QImage partly = screen.changed(form.takeDirty());
-        Screen whole(form, scale);
+        const QImage& partly = screen.presented();
+        Screen whole(scale);
+        whole.setForm(form);
         // Scaled, the raster engine's fixed-point smooth sampling may round a pixel one level differently depending
         // on where its clipped span starts; anything painted out of place differs far more.
         QCOMPARE_LE(largestDifference(partly, whole.full()), scale == 1.0 ? 0 : 1);
     }
+    QCOMPARE(screen.copies, copies);
 }
 
 QTEST_MAIN(TstPainting)

@@ -22,9 +22,7 @@ FrmLogo::FrmLogo(Program& program)
       Timer3(*this) {
     PicLOGOSrc.setScaleMode(platform::ScaleMode::Pixels);
     PicLOGOSrc.setVisible(false);
-    PicLOGOSrc.setPicture(screenPicture(QStringLiteral("FrmLogo_Logo")));
     PicLOGOSrc.move(0, 0, 842 * 15, 398 * 15);
-    PicLOGOSrc.sizeToPicture();
     PicLOGO.setScaleMode(platform::ScaleMode::Pixels);
     PicLOGO.setBackColor(Qt::white);
     PicLOGO.move(0, 0, 12630, 5970);
@@ -61,6 +59,11 @@ void FrmLogo::onLoad() {
 }
 
 void FrmLogo::Timer1_Timer() {
+    // The logo is decoded when its reveal starts, so that the screen's first frame does not wait for it.
+    if (!PicLOGOSrc.picture()) {
+        PicLOGOSrc.setPicture(screenPicture(QStringLiteral("FrmLogo_Logo")));
+        PicLOGOSrc.sizeToPicture();
+    }
     const long h = std::lround(PicLOGOSrc.scaleHeight());
     const long w = std::lround(PicLOGOSrc.scaleWidth());
     const bool providerBand = BandHeight == h - TitleRows || BandHeight == 98;

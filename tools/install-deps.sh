@@ -5,8 +5,8 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config clang \
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libxcb1-dev \
-    libqt6svg6 libqt6multimedia6 qt6-qpa-plugins libgl-dev \
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev libpulse-dev \
+    libqt6svg6 libpulse0 qt6-qpa-plugins libgl-dev \
     libbenchmark-dev \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
     xvfb xauth xdotool x11-utils x11-apps imagemagick \

@@ -1,12 +1,13 @@
 // The streams that play sounds, living on the sound thread.
 #pragma once
 
-#include <QAudioDevice>
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <atomic>
-#include <optional>
+#include <set>
+
+struct pa_simple;
 
 namespace platform {
 
@@ -14,8 +15,8 @@ class SoundStreams final : public QObject {
 public:
     ~SoundStreams() override;
     // Each sound gets a stream of its own, so short sounds overlap and the sound server mixes them. A sound that
-    // cannot be played (no device, a format the device refuses, too many at once, or its moment has passed) is
-    // skipped without a word.
+    // cannot be played (no sound library or server, a format the server refuses, too many at once, or its moment
+    // has passed) is skipped without a word.
     void play(const QByteArray& wav, QDeadlineTimer moment);
     // Streams still playing, and sounds dealt with so far; readable from any thread.
     int playing() const { return playing_; }
@@ -23,9 +24,9 @@ public:
 
 private:
     void start(const QByteArray& wav);
+    void finish(pa_simple* stream);
 
-    // Asked for with the first sound: the sound server may take its time to answer.
-    std::optional<QAudioDevice> device_;
+    std::set<pa_simple*> streams_;
     std::atomic<int> playing_ = 0;
     std::atomic<int> handled_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "assets/pictures/PictureStore.h"
 
 #include <QFile>
+#include <QImageReader>
 
 // The resources live in a static library: their registration must be pulled in by a reference.
 static void initPictureResources() {
@@ -11,8 +12,17 @@ static void initPictureResources() {
 namespace pictures {
 
 namespace {
+
 const QString kFolder = QStringLiteral(":/pictures/");
+
+// Qt's own PNG reader, without loading every image plugin first to ask whether it knows the file better.
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
+
+} // namespace
 
 PictureStore::PictureStore(bool library) {
     initPictureResources();
@@ -33,12 +43,12 @@ platform::PicturePtr PictureStore::get(const QString& name, int index) {
     const auto entry = entries_.constFind(stem);
     if (entry == entries_.constEnd())
         return nullptr;
-    QImage base(kFolder + stem + QStringLiteral(".png"));
+    QImage base = readPng(kFolder + stem + QStringLiteral(".png"));
     if (base.size() != entry->size)
         return nullptr;
     const QString doubledPath = kFolder + stem + QStringLiteral("@2x.png");
     auto picture = std::make_shared<const platform::Picture>(
-        entry->name, entry->index, std::move(base), [doubledPath] { return QImage(doubledPath); }, entry->hotspot);
+        entry->name, entry->index, std::move(base), [doubledPath] { return readPng(doubledPath); }, entry->hotspot);
     decoded_.insert(stem, picture);
     return picture;
 }

@@ -21,6 +21,8 @@ QImage decodePicture(const QByteArray& png, qint64& pixelBudget) {
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    // Qt's own PNG reader, without asking every image plugin first whether it knows the data better.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > Limits::PictureSide || size.height() > Limits::PictureSide ||
         qint64(size.width()) * size.height() > pixelBudget)

@@ -32,4 +32,9 @@ int provideMissingFonts() {
     return registered;
 }
 
+void ensureCarriedFonts() {
+    static const int registered = provideMissingFonts();
+    (void)registered;
+}
+
 } // namespace platform

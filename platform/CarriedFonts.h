@@ -7,5 +7,8 @@ namespace platform {
 // back on them. Without them every number and every Chinese text the program draws itself would show as empty
 // boxes. Needs the Qt application; returns how many fonts it registered.
 int provideMissingFonts();
+// The same, once in the program's life, before the first text is drawn: looking at the machine's fonts takes a
+// while, which the first frame need not wait for.
+void ensureCarriedFonts();
 
 } // namespace platform

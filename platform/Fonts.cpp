@@ -1,6 +1,8 @@
 // Font table: the faces the screens name, mapped to fonts from Debian's packages.
 #include "platform/Fonts.h"
 
+#include "platform/CarriedFonts.h"
+
 #include <QHash>
 #include <cmath>
 
@@ -27,6 +29,7 @@ Face faceFor(const QString& name) {
 } // namespace
 
 QFont makeFont(const FontSpec& spec) {
+    ensureCarriedFonts();
     const Face face = faceFor(spec.family);
     QFont font(QString::fromLatin1(face.family));
     // Chinese text falls back to a CJK face when the chosen one lacks the glyphs.

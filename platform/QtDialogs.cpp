@@ -1,6 +1,8 @@
 // Modal Qt dialogs. Their nested event loop keeps every timer and movie running.
 #include "platform/QtDialogs.h"
 
+#include "platform/CarriedFonts.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,6 +11,7 @@
 namespace platform {
 
 void QtDialogs::messageBox(const QString& text, const QString& title, MessageIcon icon) {
+    ensureCarriedFonts();
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title, text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
@@ -16,6 +19,7 @@ void QtDialogs::messageBox(const QString& text, const QString& title, MessageIco
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    ensureCarriedFonts();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

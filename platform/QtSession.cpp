@@ -1,7 +1,6 @@
 // The Qt application.
 #include "platform/QtSession.h"
 
-#include "platform/CarriedFonts.h"
 #include "platform/movie/QtSoundOutput.h"
 
 #include <QApplication>
@@ -31,7 +30,6 @@ QtSession::QtSession(int& argc, char** argv) {
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kivora"));
     QApplication::setQuitOnLastWindowClosed(false);
-    provideMissingFonts();
 }
 
 QtSession::~QtSession() = default;

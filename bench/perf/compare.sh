@@ -1,18 +1,19 @@
 #!/bin/sh
 # Kivora against the floor program, side by side in one run under Xvfb: start-up to the first painted frame, idle
 # CPU, CPU during a game, and peak memory, as absolute figures and ratios. Run by hand; not part of CI.
-# Usage: bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=3]
+# Usage: bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
 #   KIVORA   the kivora executable (a Release build), copied to a temporary application folder first
-#   FLOOR    the kivora_floor executable
+#   FLOOR    the kivora_floor executable; kivora_first_frame is taken from the same build
 #   SECONDS  length of each CPU measurement
 #   WAIT     how long after start-up Kivora's trading screen is up (the logo and welcome screens take about 14 s)
 #   STARTS   start-up measurements per program; the median is reported
-# Screenshots (each program's first counted frame, the idle and the running trading screen) go to $SHOTS
-# (default /tmp).
+# Screenshots of the idle and the running trading screen go to $SHOTS (default /tmp).
 set -eu
 [ $# -ge 2 ] || { sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 2; }
 kivora=$(readlink -f "$1") floor=$(readlink -f "$2")
-seconds=${3:-30} wait=${4:-15} starts=${5:-3}
+first_frame=$(dirname "$floor")/../perf/kivora_first_frame
+[ -x "$first_frame" ] || { echo "build kivora_first_frame beside the floor first" >&2; exit 2; }
+seconds=${3:-30} wait=${4:-15} starts=${5:-9}
 hz=$(getconf CLK_TCK)
 work=$(mktemp -d)
 pids=""
@@ -46,40 +47,23 @@ start_x() {
     echo "$n $xpid"
 }
 
-# CPU seconds (user + system) of process $1 so far, in clock ticks.
+# CPU time of process $1 so far, in nanoseconds: the sum over its threads, which the scheduler counts exactly
+# (the process's own figure in /proc/$1/stat comes in 10 ms clock ticks, too coarse for 30 s of an idle program).
+# A thread that ends meanwhile takes its time with it; the ticks, which keep it, are shown beside as a check.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
-# Whether a pixel's colour in frame.xwd differs from blank.xwd. The dumps end in 1024 x 768 pixels of four bytes,
-# blue, green, red and a padding byte; the header before them (its colour map) changes as soon as a window is
-# created, before anything is shown.
-colours_changed() {
-    pixels_from=$(($(wc -c <"$work/blank.xwd") - 1024 * 768 * 4))
-    cmp -l "$work/blank.xwd" "$work/frame.xwd" |
-        awk -v from="$pixels_from" '$1 > from && ($1 - from - 1) % 4 != 3 { found = 1; exit } END { exit !found }'
-}
-
-# Milliseconds from the start of $2 on display $1 until a pixel of the screen first differs from the empty black
-# root: the first frame the program painted (or the window system cleared for it). Screens are polled with xwd, so the
-# figure is rounded up to one poll (about 20-50 ms on an idle machine).
+# Milliseconds from the start of $2 on display $1 until the screen's centre first changes: the first frame the
+# program painted, read from the X server by kivora_first_frame to a fraction of a millisecond.
 first_frame_ms() {
-    DISPLAY=":$1" xwd -root -silent >"$work/blank.xwd"
-    t0=$(now_ms)
-    DISPLAY=":$1" "$2" >/dev/null 2>&1 &
-    pid=$!
-    while DISPLAY=":$1" xwd -root -silent >"$work/frame.xwd" && ! colours_changed; do
-        [ $(($(now_ms) - t0)) -lt 20000 ] || { echo "no frame from $2" >&2; break; }
-    done
-    echo $(($(now_ms) - t0))
-    # Keep the frame that counted, to see what it showed.
-    convert "xwd:$work/frame.xwd" "$shots/kivora-perf-first-$(basename "$2").png" 2>/dev/null || true
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    (cd "$(dirname "$2")" && DISPLAY=":$1" "$first_frame" "$2" 2>/dev/null) || echo "no frame from $2" >&2
 }
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
+share() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.3f", 100 * ns / 1e9 / s }'; }
+tick_share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
 shots=${SHOTS:-/tmp}
 set -- $(start_x $((500 + $$ % 400))) && [ $# -eq 2 ] || exit 1
@@ -114,12 +98,14 @@ sleep "$wait"
 DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
 
 measure() {
-    f0=$(cpu_ticks "$floor_pid") k0=$(cpu_ticks "$kivora_pid")
+    f0=$(cpu_ns "$floor_pid") k0=$(cpu_ns "$kivora_pid")
+    ft0=$(cpu_ticks "$floor_pid") kt0=$(cpu_ticks "$kivora_pid")
     sleep "$seconds"
-    f1=$(cpu_ticks "$floor_pid") k1=$(cpu_ticks "$kivora_pid")
+    f1=$(cpu_ns "$floor_pid") k1=$(cpu_ns "$kivora_pid")
+    ft1=$(cpu_ticks "$floor_pid") kt1=$(cpu_ticks "$kivora_pid")
     f=$(share $((f1 - f0))) k=$(share $((k1 - k0)))
-    echo "  floor  ${f} % of one core"
-    echo "  kivora ${k} % of one core"
+    echo "  floor  ${f} % of one core, $(((f1 - f0) / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
+    echo "  kivora ${k} % of one core, $(((k1 - k0) / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
     echo "  ratio  $(ratio "$k" "$f")"
 }
 

@@ -85,8 +85,15 @@ bool Control::slideOnScreen(const QRectF& before, const QRectF& after, QPointF d
     if (moved.isEmpty())
         return false;
     form().scroll(moved.translated(-by), by);
-    for (const QRect& rest : QRegion(before.toRect()).united(after.toRect()).subtracted(moved))
-        form().invalidate(rest);
+    // What it brings into view are its own pixels; what it uncovers repaints.
+    const QImage* pixels = ownPixels();
+    const QRect own = pixels ? QRect(designRect().topLeft().toPoint(), pixels->size()) & after.toRect() : QRect();
+    for (const QRect& rest : QRegion(before.toRect()).united(after.toRect()).subtracted(moved)) {
+        if (own.contains(rest))
+            form().reveal(rest, pixels->copy(rest.translated(-designRect().topLeft().toPoint())));
+        else
+            form().invalidate(rest);
+    }
     return true;
 }
 

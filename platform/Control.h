@@ -1,6 +1,7 @@
 // The base of every control: placement in its container's units, visibility, enabled state and mouse events.
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -71,6 +72,9 @@ public:
     virtual void paint(QPainter& painter) const = 0;
     // Whether painting the control sets every pixel of `area` (design pixels) to an opaque colour.
     virtual bool coversOpaquely(const QRectF&) const { return false; }
+    // The opaque pixels the control shows from its top-left corner on, one to a design pixel, when it paints
+    // nothing else; null otherwise.
+    virtual const QImage* ownPixels() const { return nullptr; }
 
     QString toolTip;
     MouseHandler onMouseDown;

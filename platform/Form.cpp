@@ -213,6 +213,17 @@ void Form::scroll(const QRect& source, QPoint delta) {
     runtime_.host.scroll(*this, source, delta);
 }
 
+void Form::reveal(const QRect& area, const QImage& pixels) {
+    if (!shown_)
+        return;
+    if (!QRect(0, 0, DesignWidth, DesignHeight).contains(area)) {
+        invalidate(area);
+        return;
+    }
+    dirty_ += area;
+    runtime_.host.reveal(*this, area, pixels);
+}
+
 QRegion Form::takeDirty() {
     QRegion r = dirty_;
     dirty_ = QRegion();

@@ -75,6 +75,8 @@ public:
     void invalidate(const QRectF& px);
     // The pixels in `source` (design pixels) now show moved by `delta`.
     void scroll(const QRect& source, QPoint delta);
+    // `area` (design pixels) now shows `pixels`.
+    void reveal(const QRect& area, const QImage& pixels);
     // The region changed since the last call, for tests and benchmarks.
     QRegion takeDirty();
     // Device pixels per design pixel for the drawing surfaces of picture boxes.

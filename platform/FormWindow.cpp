@@ -78,7 +78,16 @@ void FormWindow::scroll(const QRect& designSource, QPoint delta) {
         update(Presenter::deviceRect(designToWindow(), designSource.translated(delta)));
 }
 
+void FormWindow::reveal(const QRect& designRect, const QImage& pixels) {
+    if (presenter_)
+        presenter_->reveal(designRect, pixels);
+    else
+        update(Presenter::deviceRect(designToWindow(), designRect));
+}
+
 void FormWindow::repaintAll() {
+    // Exposes and resizes come through here, and with them any change of screen.
+    unitPixelRatio_ = devicePixelRatioF() == 1.0;
     if (presenter_)
         presenter_->repaintByToolkit(rect());
     else
@@ -86,8 +95,7 @@ void FormWindow::repaintAll() {
 }
 
 bool FormWindow::onScreen() const {
-    return isVisible() && !isMinimized() && windowHandle() && windowHandle()->isExposed() &&
-           devicePixelRatioF() == 1.0;
+    return unitPixelRatio_ && isVisible() && !isMinimized() && windowHandle()->isExposed();
 }
 
 void FormWindow::render(QImage& image, QPoint origin) const {

@@ -23,6 +23,8 @@ public:
     void invalidate(const QRect& designRect);
     // The form's pixels in `designSource` now show at `designSource + delta`.
     void scroll(const QRect& designSource, QPoint delta);
+    // The form now shows `pixels`, one to a design pixel, in `designRect`.
+    void reveal(const QRect& designRect, const QImage& pixels);
     void repaintAll();
     void updateCursor();
 
@@ -51,6 +53,8 @@ private:
     // On X11: small changes go to the window directly.
     std::unique_ptr<DirectScreen> screen_;
     std::unique_ptr<Presenter> presenter_;
+    // Window pixels are device pixels; elsewhere everything goes through the toolkit.
+    bool unitPixelRatio_ = false;
 };
 
 } // namespace platform

@@ -45,4 +45,8 @@ bool Image::coversOpaquely(const QRectF& area) const {
            QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
+const QImage* Image::ownPixels() const {
+    return picture_ && !picture_->image().hasAlphaChannel() ? &picture_->image() : nullptr;
+}
+
 } // namespace platform

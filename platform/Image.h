@@ -17,6 +17,7 @@ public:
     bool windowed() const override { return false; }
     void paint(QPainter& painter) const override;
     bool coversOpaquely(const QRectF& area) const override;
+    const QImage* ownPixels() const override;
 
 private:
     PicturePtr picture_;

@@ -12,19 +12,34 @@ QRect Presenter::deviceRect(const QTransform& designToWindow, const QRect& desig
     return designToWindow.m11() == 1.0 ? area : area.adjusted(-1, -1, 1, 1);
 }
 
+std::optional<QPoint> Presenter::unscaledOrigin() const {
+    const QTransform t = window_.designToWindow();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return std::nullopt;
+    return QPoint(int(t.dx()), int(t.dy()));
+}
+
 void Presenter::invalidate(const QRect& design) {
-    changes_.push_back({deviceRect(window_.designToWindow(), design), {}, false});
+    changes_.push_back({Kind::Repaint, deviceRect(window_.designToWindow(), design), {}, {}});
 }
 
 void Presenter::scroll(const QRect& designSource, QPoint delta) {
-    const QTransform t = window_.designToWindow();
     // Only an unscaled design on whole device pixels moves by whole device pixels.
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) {
+    const std::optional<QPoint> origin = unscaledOrigin();
+    if (!origin) {
         invalidate(designSource.translated(delta));
         return;
     }
-    const QRect source = designSource.translated(int(t.dx()), int(t.dy()));
-    changes_.push_back({source.translated(delta), delta, true});
+    changes_.push_back({Kind::Copy, designSource.translated(*origin + delta), delta, {}});
+}
+
+void Presenter::reveal(const QRect& design, const QImage& pixels) {
+    const std::optional<QPoint> origin = unscaledOrigin();
+    if (!origin || pixels.size() != design.size()) {
+        invalidate(design);
+        return;
+    }
+    changes_.push_back({Kind::Put, design.translated(*origin), {}, pixels.convertToFormat(QImage::Format_RGB32)});
 }
 
 void Presenter::repaintByToolkit(const QRect& device) {
@@ -52,17 +67,30 @@ void Presenter::present() {
             repaintByToolkit(change.device);
         return;
     }
+    // Copies and puts go out in their order, so that a copy reads what the changes before it left on screen;
+    // repaints are drawn at the end, from the form as it is then.
     QRegion dirty;
     bool sent = false;
     for (const Change& change : changes) {
         const QRect source = change.device.translated(-change.delta);
-        // The pixels copied must be those on screen: none of them waiting for a repaint.
-        if (!change.copy || !screen_.readable() || dirty.intersects(source) || waitingForToolkit_.intersects(source)) {
+        switch (change.kind) {
+        case Kind::Repaint:
             dirty += change.device;
-            continue;
+            break;
+        case Kind::Put:
+            screen_.put(change.device.topLeft(), change.pixels);
+            sent = true;
+            break;
+        case Kind::Copy:
+            // The pixels copied must be those on screen: none of them waiting for a repaint.
+            if (!screen_.readable() || dirty.intersects(source) || waitingForToolkit_.intersects(source)) {
+                dirty += change.device;
+                break;
+            }
+            screen_.copy(source, change.delta);
+            sent = true;
+            break;
         }
-        screen_.copy(source, change.delta);
-        sent = true;
     }
     dirty &= window_.bounds();
     // A few rectangles apart (the ticker and the tip's hand) go apart, not as the box around them all.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QTransform>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -50,6 +51,8 @@ public:
     void invalidate(const QRect& design);
     // The form's pixels in `designSource` now show at `designSource + delta`.
     void scroll(const QRect& designSource, QPoint delta);
+    // The form now shows `pixels`, one to a design pixel, in `design`.
+    void reveal(const QRect& design, const QImage& pixels);
     // Sends everything collected since the last call.
     void present();
     // Leaves `device` to the toolkit's repaint; until it is done, what the window shows there is out of date.
@@ -57,11 +60,16 @@ public:
     void painted(const QRegion& device) { waitingForToolkit_ -= device; }
 
 private:
+    enum class Kind { Repaint, Copy, Put };
     struct Change {
-        QRect device; // what changes; for a copy, where the pixels go
-        QPoint delta; // a copy from `device - delta`, or none
-        bool copy = false;
+        Kind kind;
+        QRect device;  // what changes; for a copy, where the pixels go
+        QPoint delta;  // a copy's, from `device - delta`
+        QImage pixels; // what a put shows
     };
+
+    // Where design pixels fall on whole device pixels one to one, the device point of the design's origin.
+    std::optional<QPoint> unscaledOrigin() const;
 
     // An image of `size` to draw into; the few sizes that come back every frame keep theirs, and with it their
     // paint engine.

@@ -85,6 +85,11 @@ void QtFormHost::scroll(Form& form, const QRect& designSource, QPoint delta) {
         window->scroll(designSource, delta);
 }
 
+void QtFormHost::reveal(Form& form, const QRect& designRect, const QImage& pixels) {
+    if (FormWindow* window = windowOf(form))
+        window->reveal(designRect, pixels);
+}
+
 void QtFormHost::repaintNow(Form& form) {
     if (FormWindow* window = windowOf(form))
         window->repaintAll();

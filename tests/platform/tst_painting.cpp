@@ -91,6 +91,9 @@ public:
     bool isForeground(const Form&) const override { return true; }
     void invalidate(Form&, const QRect& designRect) override { presenter_.invalidate(designRect); }
     void scroll(Form&, const QRect& designSource, QPoint delta) override { presenter_.scroll(designSource, delta); }
+    void reveal(Form&, const QRect& designRect, const QImage& pixels) override {
+        presenter_.reveal(designRect, pixels);
+    }
     void repaintNow(Form&) override {}
     void cursorChanged(Form&) override {}
     void presentationChanged() override {}
@@ -280,13 +283,13 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
     QTest::addColumn<int>("copies");
     // Unscaled only: scaled, text beneath a translucent picture already repaints a little differently in part.
     QTest::newRow("label behind glass changes 1:1") << Change::LabelBehindGlassChanges << 1.0 << true << 0;
-    // The strip's pixels move on screen, unless the slide is by a fraction of a device pixel, the screen cannot be
-    // read back (something covers the window), or what would be copied waits for a repaint itself.
+    // The strip's pixels move on screen, unless the slide is by a fraction of a device pixel or the screen cannot be
+    // read back (something covers the window); a second slide in one frame copies what the first left on screen.
     QTest::newRow("uncovered strip slides 1:1") << Change::UncoveredStripSlides << 1.0 << true << 3;
     QTest::newRow("uncovered strip slides scaled") << Change::UncoveredStripSlides << 1.40625 << true << 0;
     QTest::newRow("uncovered strip slides, window covered") << Change::UncoveredStripSlides << 1.0 << false << 0;
     QTest::newRow("uncovered strip slides twice in a frame 1:1")
-        << Change::UncoveredStripSlidesTwiceInAFrame << 1.0 << true << 3;
+        << Change::UncoveredStripSlidesTwiceInAFrame << 1.0 << true << 6;
     for (double scale : {1.0, 1.40625}) {
         const QByteArray at = scale == 1.0 ? " 1:1" : " scaled";
         QTest::newRow(("strip slides" + at).constData()) << Change::StripSlides << scale << true << 0;

@@ -48,7 +48,11 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     // What toolkit shows after an expose comes from its own buffer, which direct drawing left behind.
     windowHandle()->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { presenter_->present(); });
+            [this] {
+                presenter_->present();
+                // The form's own record of what changed would otherwise grow until the next toolkit repaint.
+                form_.takeDirty();
+            });
 }
 
 FormWindow::~FormWindow() = default;

@@ -45,7 +45,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     if (!screen_)
         return;
     presenter_ = std::make_unique<Presenter>(static_cast<PresentedWindow&>(*this), *screen_);
-    // What toolkit shows after an expose comes from its own buffer, which direct drawing left behind.
+    // After an expose the toolkit shows its own buffer, which direct drawing has left behind: it repaints first.
     windowHandle()->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] {

@@ -78,6 +78,10 @@ void Presenter::present() {
             dirty += change.device;
             break;
         case Kind::Put:
+            if (qint64(change.device.width()) * change.device.height() > screen_.largestPut()) {
+                dirty += change.device;
+                break;
+            }
             screen_.put(change.device.topLeft(), change.pixels);
             sent = true;
             break;

@@ -50,7 +50,7 @@ start_x() {
 # CPU time of process $1 so far, in nanoseconds: the sum over its threads, which the scheduler counts exactly
 # (the process's own figure in /proc/$1/stat comes in 10 ms clock ticks, too coarse for 30 s of an idle program).
 # A thread that ends meanwhile takes its time with it; the ticks, which keep it, are shown beside as a check.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 

@@ -69,7 +69,12 @@ void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) 
     p.drawLine(toPx(x1, y1), toPx(x2, y2));
     currentX = x2;
     currentY = y2;
-    invalidate();
+    // Only around the segment does the screen change: the pen's half width and a pixel of smoothing.
+    if (shownOnScreen()) {
+        const double reach = drawWidth_ / 2.0 + 1;
+        const QRectF segment = QRectF(toPx(x1, y1), toPx(x2, y2)).normalized().adjusted(-reach, -reach, reach, reach);
+        form().invalidate(segment.translated(surfaceRect().topLeft()).intersected(visibleRect()));
+    }
 }
 
 void PictureBox::print(const QString& text) {

@@ -272,7 +272,8 @@ enum class Change {
     LabelBeneathChanges,
     LabelBehindGlassChanges,
     ShapeSlidesDiagonally,
-    ShapeBlinks
+    ShapeBlinks,
+    LineDrawnOnABox
 };
 Q_DECLARE_METATYPE(Change)
 
@@ -303,6 +304,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         QTest::newRow(("label beneath changes" + at).constData()) << Change::LabelBeneathChanges << scale << true << 0;
         QTest::newRow(("shape slides diagonally" + at).constData()) << Change::ShapeSlidesDiagonally << scale << true << 0;
         QTest::newRow(("shape blinks" + at).constData()) << Change::ShapeBlinks << scale << true << 0;
+        QTest::newRow(("line drawn on a box" + at).constData()) << Change::LineDrawnOnABox << scale << true << 0;
     }
 }
 
@@ -376,6 +378,10 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
             break;
         case Change::ShapeSlidesDiagonally:
             shape.move(shape.left() + 45, shape.top() + 30);
+            break;
+        case Change::LineDrawnOnABox:
+            cover.setDrawWidth(3);
+            cover.line(30 + 150 * step, 60, 90 + 150 * step, 240 - 60 * step, Qt::yellow);
             break;
         case Change::ShapeBlinks:
             shape.setPicture(step % 2 ? shapePicture : blinkOf(shapePicture, {10, 12, 5, 4}));

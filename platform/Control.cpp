@@ -55,20 +55,21 @@ void Control::move(double left, double top, double width, double height) {
 
 bool Control::coveredIn(const QRectF& area) const {
     for (const Control* self = this;;) {
-        const Container& container = self->parent_;
+        const bool selfWindowed = self->windowed();
         bool passed = false;
         // Graphical controls paint first, then windowed ones, each layer back to front.
-        for (bool windowedLayer : {false, true}) {
-            for (const Control* sibling : container.children()) {
-                if (sibling->windowed() != windowedLayer)
-                    continue;
-                if (sibling == self)
-                    passed = true;
-                else if (passed && sibling->visible() && sibling->designRect().intersects(area))
-                    return true;
+        for (const Control* sibling : self->parent_.children()) {
+            if (sibling == self) {
+                passed = true;
+                continue;
             }
+            if (!sibling->visible())
+                continue;
+            const bool above = sibling->windowed() ? !selfWindowed || passed : !selfWindowed && passed;
+            if (above && sibling->designRect().intersects(area))
+                return true;
         }
-        self = dynamic_cast<const PictureBox*>(&container);
+        self = dynamic_cast<const PictureBox*>(&self->parent_);
         if (!self)
             return false;
     }
@@ -87,10 +88,11 @@ bool Control::slideOnScreen(const QRectF& before, const QRectF& after, QPointF d
     form().scroll(moved.translated(-by), by);
     // What it brings into view are its own pixels; what it uncovers repaints.
     const QImage* pixels = ownPixels();
-    const QRect own = pixels ? QRect(designRect().topLeft().toPoint(), pixels->size()) & after.toRect() : QRect();
-    for (const QRect& rest : QRegion(before.toRect()).united(after.toRect()).subtracted(moved)) {
+    const QPoint corner = designRect().topLeft().toPoint();
+    const QRect own = pixels ? QRect(corner, pixels->size()) & after.toRect() : QRect();
+    for (const QRect& rest : (QRegion(before.toRect()) + after.toRect()) - moved) {
         if (own.contains(rest))
-            form().reveal(rest, pixels->copy(rest.translated(-designRect().topLeft().toPoint())));
+            form().reveal(rest, pixels->copy(rest.translated(-corner)));
         else
             form().invalidate(rest);
     }

@@ -195,7 +195,7 @@ void Form::paint(QPainter& painter, const QRectF& area) const {
 void Form::invalidate(const QRectF& px) {
     if (!shown_)
         return;
-    const QRect r = px.toAlignedRect().intersected(QRect(0, 0, DesignWidth, DesignHeight));
+    const QRect r = px.toAlignedRect().intersected(DesignArea);
     if (r.isEmpty())
         return;
     dirty_ += r;
@@ -205,8 +205,7 @@ void Form::invalidate(const QRectF& px) {
 void Form::scroll(const QRect& source, QPoint delta) {
     if (!shown_)
         return;
-    const QRect design(0, 0, DesignWidth, DesignHeight);
-    if (!design.contains(source) || !design.contains(source.translated(delta))) {
+    if (!DesignArea.contains(source) || !DesignArea.contains(source.translated(delta))) {
         invalidate(source.translated(delta));
         return;
     }
@@ -216,7 +215,7 @@ void Form::scroll(const QRect& source, QPoint delta) {
 void Form::reveal(const QRect& area, const QImage& pixels) {
     if (!shown_)
         return;
-    if (!QRect(0, 0, DesignWidth, DesignHeight).contains(area)) {
+    if (!DesignArea.contains(area)) {
         invalidate(area);
         return;
     }

@@ -25,6 +25,7 @@ public:
     static constexpr int TwipsPerPixel = 15;
     static constexpr int DesignWidth = 1024;
     static constexpr int DesignHeight = 768;
+    static constexpr QRect DesignArea{0, 0, DesignWidth, DesignHeight};
 
     Form(Runtime& runtime, QString caption);
     ~Form() override;

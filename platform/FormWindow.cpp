@@ -79,14 +79,14 @@ void FormWindow::scroll(const QRect& designSource, QPoint delta) {
     if (presenter_)
         presenter_->scroll(designSource, delta);
     else
-        update(Presenter::deviceRect(designToWindow(), designSource.translated(delta)));
+        invalidate(designSource.translated(delta));
 }
 
 void FormWindow::reveal(const QRect& designRect, const QImage& pixels) {
     if (presenter_)
         presenter_->reveal(designRect, pixels);
     else
-        update(Presenter::deviceRect(designToWindow(), designRect));
+        invalidate(designRect);
 }
 
 void FormWindow::repaintAll() {

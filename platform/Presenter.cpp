@@ -72,7 +72,6 @@ void Presenter::present() {
     QRegion dirty;
     bool sent = false;
     for (const Change& change : changes) {
-        const QRect source = change.device.translated(-change.delta);
         switch (change.kind) {
         case Kind::Repaint:
             dirty += change.device;
@@ -85,7 +84,8 @@ void Presenter::present() {
             screen_.put(change.device.topLeft(), change.pixels);
             sent = true;
             break;
-        case Kind::Copy:
+        case Kind::Copy: {
+            const QRect source = change.device.translated(-change.delta);
             // The pixels copied must be those on screen: none of them waiting for a repaint.
             if (!screen_.readable() || dirty.intersects(source) || waitingForToolkit_.intersects(source)) {
                 dirty += change.device;
@@ -94,6 +94,7 @@ void Presenter::present() {
             screen_.copy(source, change.delta);
             sent = true;
             break;
+        }
         }
     }
     dirty &= window_.bounds();

@@ -63,7 +63,7 @@ void SoundStreams::start(const QByteArray& wav) {
     const bool eightBit = info->bitsPerSample == 8;
     const pa_sample_spec spec{eightBit ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, uint32_t(info->sampleRate),
                               uint8_t(info->channels)};
-    const QByteArray samples = info->samples.toByteArray();
+    const QByteArrayView samples = info->samples;
     // Playback starts once the whole sound is in: a click is shorter than the buffer the server would fill first.
     const auto length = uint32_t(samples.size());
     const pa_buffer_attr buffer{uint32_t(-1), length, length, uint32_t(-1), uint32_t(-1)};

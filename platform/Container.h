@@ -22,6 +22,9 @@ public:
     // Where this container's origin lies, in design pixels of the form.
     virtual QPointF originPx() const = 0;
 
+    // The control this container is, for a picture box; null for the form.
+    virtual const Control* asControl() const { return nullptr; }
+
     // Children in z-order, back to front.
     const std::vector<Control*>& children() const { return children_; }
 

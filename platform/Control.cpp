@@ -3,7 +3,6 @@
 
 #include "platform/Container.h"
 #include "platform/Form.h"
-#include "platform/PictureBox.h"
 
 #include <QRegion>
 
@@ -69,7 +68,7 @@ bool Control::coveredIn(const QRectF& area) const {
             if (above && sibling->designRect().intersects(area))
                 return true;
         }
-        self = dynamic_cast<const PictureBox*>(&self->parent_);
+        self = self->parent_.asControl();
         if (!self)
             return false;
     }
@@ -122,13 +121,13 @@ QRectF Control::designRect() const {
 bool Control::shownOnScreen() const {
     if (!visible_)
         return false;
-    const auto* box = dynamic_cast<const PictureBox*>(&parent_);
+    const Control* box = parent_.asControl();
     return !box || box->shownOnScreen();
 }
 
 QRectF Control::visibleRect() const {
     const QRectF r = designRect();
-    const auto* box = dynamic_cast<const PictureBox*>(&parent_);
+    const Control* box = parent_.asControl();
     return box ? r.intersected(box->visibleRect()) : r;
 }
 

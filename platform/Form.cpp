@@ -182,7 +182,7 @@ void Form::paint(QPainter& painter, const QRectF& area) const {
     const Control* cover = opaqueCover(area);
     if (!cover) {
         // An opaque picture over the whole area leaves nothing of the back colour to see.
-        if (!picture_ || picture_->image().hasAlphaChannel() || !QRectF(QPointF(), picture_->size()).contains(area))
+        if (!picture_ || !picture_->opaque() || !QRectF(QPointF(), picture_->size()).contains(area))
             painter.fillRect(area, backColor_);
         if (picture_)
             painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())),

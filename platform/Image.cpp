@@ -41,12 +41,12 @@ void Image::paint(QPainter& painter) const {
 }
 
 bool Image::coversOpaquely(const QRectF& area) const {
-    return picture_ && !picture_->image().hasAlphaChannel() &&
+    return picture_ && picture_->opaque() &&
            QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
 const QImage* Image::ownPixels() const {
-    return picture_ && !picture_->image().hasAlphaChannel() ? &picture_->image() : nullptr;
+    return picture_ && picture_->opaque() ? &picture_->image() : nullptr;
 }
 
 } // namespace platform

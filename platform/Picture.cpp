@@ -4,11 +4,12 @@
 namespace platform {
 
 Picture::Picture(QString name, int index, QImage base, QImage doubled, QPoint hotspot)
-    : name_(std::move(name)), index_(index), base_(std::move(base)), doubled_(std::move(doubled)), hotspot_(hotspot) {}
+    : name_(std::move(name)), index_(index), base_(std::move(base)), opaque_(!base_.hasAlphaChannel()),
+      doubled_(std::move(doubled)), hotspot_(hotspot) {}
 
 Picture::Picture(QString name, int index, QImage base, std::function<QImage()> loadDoubled, QPoint hotspot)
-    : name_(std::move(name)), index_(index), base_(std::move(base)), loadDoubled_(std::move(loadDoubled)),
-      hotspot_(hotspot) {}
+    : name_(std::move(name)), index_(index), base_(std::move(base)), opaque_(!base_.hasAlphaChannel()),
+      loadDoubled_(std::move(loadDoubled)), hotspot_(hotspot) {}
 
 const QImage& Picture::doubled() const {
     if (loadDoubled_) {

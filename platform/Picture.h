@@ -21,6 +21,8 @@ public:
     int index() const { return index_; }
     QSize size() const { return base_.size(); }
     const QImage& image() const { return base_; }
+    // No pixel of it is see-through.
+    bool opaque() const { return opaque_; }
     const QImage& doubled() const;
     // The sharpest variant for drawing at `scale` device pixels per picture pixel.
     const QImage& imageForScale(qreal scale) const { return scale > 1.0 ? doubled() : base_; }
@@ -33,6 +35,7 @@ private:
     QString name_;
     int index_;
     QImage base_;
+    bool opaque_;
     mutable QImage doubled_;
     mutable std::function<QImage()> loadDoubled_;
     QPoint hotspot_;

@@ -21,6 +21,7 @@ public:
     Form& form() override { return Control::form(); }
     double unitsPerPixel() const override { return scaleMode_ == ScaleMode::Twips ? 15.0 : 1.0; }
     QPointF originPx() const override { return designRect().topLeft(); }
+    const Control* asControl() const override { return this; }
 
     ScaleMode scaleMode() const { return scaleMode_; }
     void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }

@@ -1,5 +1,5 @@
-// Timers on the Qt event loop: timers of one interval started together share one wake-up, and a handler waiting
-// in a nested event loop does not hold up the others.
+// Timers on the Qt event loop: timers started together at one interval or its multiples share one wake-up, and a
+// handler waiting in a nested event loop does not hold up the others.
 #include "platform/RealScheduler.h"
 
 #include <QElapsedTimer>
@@ -43,6 +43,8 @@ class TstRealScheduler : public QObject {
 private Q_SLOTS:
     void timersOfOneIntervalShareABeat();
     void beatFiresEachTimerOnce();
+    void multipleFiresOnEveryNthBeat();
+    void multipleKeepsItsTickWhenItsBeatStops();
     void timerStoppedByAnotherOfItsBeatDoesNotFire();
     void waitingHandlerLetsTheRestOfItsBeatRun();
 };
@@ -52,11 +54,15 @@ void TstRealScheduler::timersOfOneIntervalShareABeat() {
     Timer a(s, 25, [] {});
     Timer b(s, 25, [] {});
     Timer c(s, 100, [] {});
-    START_TOGETHER(&a, &b, &c);
+    Timer d(s, 130, [] {});
+    START_TOGETHER(&a, &b, &c, &d);
     QCOMPARE(s.beats(), 2u);
     a.setEnabled(false);
     QCOMPARE(s.beats(), 2u);
+    // The multiple left alone goes on in a beat of its own.
     b.setEnabled(false);
+    QCOMPARE(s.beats(), 2u);
+    d.setEnabled(false);
     QCOMPARE(s.beats(), 1u);
     // An interval changed restarts the period in a beat of its own.
     c.setInterval(50);
@@ -71,6 +77,38 @@ void TstRealScheduler::beatFiresEachTimerOnce() {
     START_TOGETHER(&a, &b);
     QVERIFY(runUntil(s, [&] { return log.size() >= 6; }));
     QCOMPARE(log.left(6), QStringLiteral("ababab"));
+}
+
+void TstRealScheduler::multipleFiresOnEveryNthBeat() {
+    RealScheduler s;
+    QString log;
+    Timer a(s, 5, [&] { log += 'a'; });
+    Timer c(s, 20, [&] { log += 'c'; });
+    START_TOGETHER(&a, &c);
+    QCOMPARE(s.beats(), 1u);
+    QVERIFY(runUntil(s, [&] { return log.size() >= 10; }));
+    QCOMPARE(log.left(10), QStringLiteral("aaaacaaaac"));
+}
+
+void TstRealScheduler::multipleKeepsItsTickWhenItsBeatStops() {
+    RealScheduler s;
+    QElapsedTimer since;
+    qint64 firstTick = -1;
+    int beats = 0;
+    Timer c(s, 40, [&] {
+        if (firstTick < 0)
+            firstTick = since.elapsed();
+    });
+    Timer a(s, 10, [&] {
+        if (++beats == 2)
+            a.setEnabled(false);
+    });
+    since.start();
+    START_TOGETHER(&a, &c);
+    QVERIFY(runUntil(s, [&] { return firstTick >= 0; }));
+    // Stopped at 20 ms, the beat leaves the multiple its tick at 40 ms: not sooner.
+    QVERIFY2(firstTick >= 38, qPrintable(QString::number(firstTick)));
+    QCOMPARE(s.beats(), 1u);
 }
 
 void TstRealScheduler::timerStoppedByAnotherOfItsBeatDoesNotFire() {

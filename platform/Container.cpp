@@ -9,13 +9,20 @@
 
 namespace platform {
 
+void Container::add(Control* control) {
+    children_.push_back(control);
+    rearranged();
+}
+
 void Container::remove(Control* control) {
     std::erase(children_, control);
+    rearranged();
 }
 
 void Container::raise(Control* control) {
     std::erase(children_, control);
     children_.push_back(control);
+    rearranged();
 }
 
 const Control* Container::opaqueCover(const QRectF& area) const {

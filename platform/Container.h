@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointF>
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -25,6 +26,10 @@ public:
     // The control this container is, for a picture box; null for the form.
     virtual const Control* asControl() const { return nullptr; }
 
+    // Counts the changes, in any container, to where controls lie, whether they show and how they stack: what
+    // covers what is only worked out again after one.
+    static std::uint64_t arrangement() { return arrangement_; }
+
     // Children in z-order, back to front.
     const std::vector<Control*>& children() const { return children_; }
 
@@ -36,13 +41,17 @@ public:
     // The topmost visible child under `px` (design pixels) that takes the mouse, searching into picture boxes.
     Control* childAt(QPointF px) const;
 
+protected:
+    static void rearranged() { ++arrangement_; }
+
 private:
     friend class Control;
-    void add(Control* control) { children_.push_back(control); }
+    void add(Control* control);
     void remove(Control* control);
     void raise(Control* control);
 
     std::vector<Control*> children_;
+    inline static std::uint64_t arrangement_ = 0;
 };
 
 } // namespace platform

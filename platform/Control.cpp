@@ -35,6 +35,11 @@ void Control::move(double left, double top, double width, double height) {
     top_ = top;
     width_ = width;
     height_ = height;
+    // Its own move changes nothing about what lies above it.
+    const bool uncoveredHolds = uncovered_.arrangement == Container::arrangement();
+    Container::rearranged();
+    if (uncoveredHolds)
+        uncovered_.arrangement = Container::arrangement();
     if (sizeChanged)
         resized();
     if (!shown)
@@ -53,6 +58,15 @@ void Control::move(double left, double top, double width, double height) {
 }
 
 bool Control::coveredIn(const QRectF& area) const {
+    if (uncovered_.arrangement == Container::arrangement() && uncovered_.area.contains(area))
+        return false;
+    if (coveredNowIn(area))
+        return true;
+    uncovered_ = {area, Container::arrangement()};
+    return false;
+}
+
+bool Control::coveredNowIn(const QRectF& area) const {
     for (const Control* self = this;;) {
         const bool selfWindowed = self->windowed();
         bool passed = false;
@@ -104,6 +118,7 @@ void Control::setVisible(bool visible) {
     // A control being hidden repaints the place it leaves while it still counts as shown.
     invalidate();
     visible_ = visible;
+    Container::rearranged();
     invalidate();
 }
 

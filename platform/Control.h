@@ -88,6 +88,7 @@ protected:
 private:
     // Whether a visible control painted above this one reaches into `area` (design pixels).
     bool coveredIn(const QRectF& area) const;
+    bool coveredNowIn(const QRectF& area) const;
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
     bool slideOnScreen(const QRectF& before, const QRectF& after, QPointF delta);
 
@@ -100,6 +101,12 @@ private:
     double height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    // An area found uncovered, and the arrangement it holds for: the ticker asks about the same one every 25 ms.
+    struct Uncovered {
+        QRectF area;
+        std::uint64_t arrangement = ~std::uint64_t{0};
+    };
+    mutable Uncovered uncovered_;
 };
 
 } // namespace platform

@@ -24,7 +24,10 @@ public:
     const Control* asControl() const override { return this; }
 
     ScaleMode scaleMode() const { return scaleMode_; }
-    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    void setScaleMode(ScaleMode mode) {
+        scaleMode_ = mode;
+        rearranged();
+    }
     // The inner size in the box's own units.
     double scaleWidth() const { return designRect().width() * unitsPerPixel(); }
     double scaleHeight() const { return designRect().height() * unitsPerPixel(); }

@@ -239,6 +239,22 @@ void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
     strip.setLeft(-30);
     QCOMPARE(t.host.scrolled.size(), 1u);
     QCOMPARE(form.takeDirty(), QRegion(10, 100, 100, 25));
+
+    // However the cover comes and goes, the strip sees it.
+    const struct {
+        std::function<void()> coverChange;
+        bool covered;
+    } steps[] = {
+        {[&] { over.setVisible(false); }, false}, {[&] { over.setVisible(true); }, true},
+        {[&] { over.move(3000, 1530); }, false},  {[&] { over.move(450, 1530); }, true},
+        {[&] { ticker.bringToFront(); }, false},  {[&] { over.bringToFront(); }, true},
+    };
+    for (const auto& step : steps) {
+        const std::size_t before = t.host.scrolled.size();
+        step.coverChange();
+        strip.setLeft(strip.left() - 15);
+        QCOMPARE(t.host.scrolled.size(), before + (step.covered ? 0 : 1));
+    }
 }
 
 void TstPainting::blinkingPictureRepaintsOnlyWhereItsPhasesDiffer() {

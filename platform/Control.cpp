@@ -103,13 +103,31 @@ bool Control::slideOnScreen(const QRectF& before, const QRectF& after, QPointF d
     const QImage* pixels = ownPixels();
     const QPoint corner = designRect().topLeft().toPoint();
     const QRect own = pixels ? QRect(corner, pixels->size()) & after.toRect() : QRect();
-    for (const QRect& rest : (QRegion(before.toRect()) + after.toRect()) - moved) {
+    for (const QRect& rest : uncoveredBySlide(before.toRect(), after.toRect(), moved)) {
         if (own.contains(rest))
             form().reveal(rest, pixels->copy(rest.translated(-corner)));
         else
             form().invalidate(rest);
     }
     return true;
+}
+
+QVarLengthArray<QRect, 4> Control::uncoveredBySlide(const QRect& before, const QRect& after, const QRect& moved) {
+    QVarLengthArray<QRect, 4> rest;
+    const QRect both = before | after;
+    // Along a row, what is left of the two places are the strips either side of what moved: no region arithmetic
+    // every frame of the ticker.
+    if (before.intersects(after) && before.top() == after.top() && before.height() == after.height() &&
+        moved.top() == both.top() && moved.height() == both.height()) {
+        for (const QRect& strip : {QRect(QPoint(both.left(), both.top()), QPoint(moved.left() - 1, both.bottom())),
+                                   QRect(QPoint(moved.right() + 1, both.top()), QPoint(both.right(), both.bottom()))})
+            if (!strip.isEmpty())
+                rest.append(strip);
+        return rest;
+    }
+    for (const QRect& r : (QRegion(before) + after) - moved)
+        rest.append(r);
+    return rest;
 }
 
 void Control::setVisible(bool visible) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QVarLengthArray>
 #include <functional>
 
 class QPainter;
@@ -91,6 +92,8 @@ private:
     bool coveredNowIn(const QRectF& area) const;
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
     bool slideOnScreen(const QRectF& before, const QRectF& after, QPointF delta);
+    // What of `before` and `after` is not where pixels `moved`.
+    static QVarLengthArray<QRect, 4> uncoveredBySlide(const QRect& before, const QRect& after, const QRect& moved);
 
     Container& parent_;
     QString name_;

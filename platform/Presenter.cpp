@@ -14,7 +14,10 @@ QRect Presenter::deviceRect(const QTransform& designToWindow, const QRect& desig
 
 std::optional<QPoint> Presenter::unscaledOrigin() const {
     const QTransform t = window_.designToWindow();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+    // The components, not type(): that works the type out afresh each frame.
+    const bool translation = t.m11() == 1.0 && t.m22() == 1.0 && t.m12() == 0.0 && t.m21() == 0.0 &&
+                             t.m13() == 0.0 && t.m23() == 0.0 && t.m33() == 1.0;
+    if (!translation || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
         return std::nullopt;
     return QPoint(int(t.dx()), int(t.dy()));
 }

@@ -26,5 +26,5 @@ private:
 };
 
 // A picture that belongs to one screen (a background, the logo, the chart grid, the assistant); null when unknown.
-// One picture object per name for the life of the program.
+// One picture object per name while anything holds it: the logo and welcome backgrounds go with their screens.
 platform::PicturePtr screenPicture(const QString& name);

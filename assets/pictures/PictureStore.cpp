@@ -24,7 +24,7 @@ QImage readPng(const QString& path) {
 
 } // namespace
 
-PictureStore::PictureStore(bool library) {
+PictureStore::PictureStore(bool library) : keep_(library) {
     initPictureResources();
     QFile file(kFolder + QStringLiteral("catalogue.txt"));
     if (!file.open(QIODevice::ReadOnly))
@@ -38,8 +38,10 @@ PictureStore::PictureStore(bool library) {
 
 platform::PicturePtr PictureStore::get(const QString& name, int index) {
     const QString stem = stemOf(name, index);
-    if (const auto hit = decoded_.constFind(stem); hit != decoded_.constEnd())
-        return *hit;
+    if (const auto hit = decoded_.constFind(stem); hit != decoded_.constEnd()) {
+        if (platform::PicturePtr alive = hit->lock())
+            return alive;
+    }
     const auto entry = entries_.constFind(stem);
     if (entry == entries_.constEnd())
         return nullptr;
@@ -50,6 +52,8 @@ platform::PicturePtr PictureStore::get(const QString& name, int index) {
     auto picture = std::make_shared<const platform::Picture>(
         entry->name, entry->index, std::move(base), [doubledPath] { return readPng(doubledPath); }, entry->hotspot);
     decoded_.insert(stem, picture);
+    if (keep_)
+        kept_.push_back(picture);
     return picture;
 }
 

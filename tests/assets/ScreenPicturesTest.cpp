@@ -13,6 +13,7 @@ private Q_SLOTS:
     void overlaysFitTheAssistant_data();
     void overlaysFitTheAssistant();
     void welcomeTextEndsAboveTheVisibleBox();
+    void screenPictureGoesWithItsLastHolder();
 };
 
 void ScreenPicturesTest::everyPictureAtItsSize_data() {
@@ -98,6 +99,14 @@ void ScreenPicturesTest::welcomeTextEndsAboveTheVisibleBox() {
         }
     }
     QVERIFY(inked > 10000);
+}
+
+void ScreenPicturesTest::screenPictureGoesWithItsLastHolder() {
+    std::weak_ptr<const platform::Picture> logo = screenPicture(QStringLiteral("FrmLogo_Logo"));
+    QVERIFY(logo.expired());
+    const auto held = screenPicture(QStringLiteral("FrmLogo_Logo"));
+    logo = held;
+    QCOMPARE(screenPicture(QStringLiteral("FrmLogo_Logo")), held);
 }
 
 QTEST_GUILESS_MAIN(ScreenPicturesTest)

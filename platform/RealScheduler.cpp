@@ -13,6 +13,10 @@ namespace {
 
 // How much earlier than its interval a timer may first fire to share a beat already running.
 constexpr int JoinWithinMs = 2;
+// The most beats a timer may count between its ticks. A stall of the event loop longer than the beat's interval
+// moves the beat's phase; a timer that ticks more rarely than this (the game clock) keeps a Qt timer of its own,
+// which only a stall longer than its own interval moves.
+constexpr int MostBeatsPerTick = 8;
 
 } // namespace
 
@@ -41,7 +45,8 @@ void RealScheduler::timerChanged(Timer& timer) {
     const int interval = timer.interval();
     for (const auto& beat : beats_) {
         // Joins a beat that has just fired: its ticks from now on fall at most that much before the timer's own.
-        if (interval % beat->interval == 0 && beat->qtimer->remainingTime() >= beat->interval - JoinWithinMs) {
+        if (interval % beat->interval == 0 && interval / beat->interval <= MostBeatsPerTick &&
+            beat->qtimer->remainingTime() >= beat->interval - JoinWithinMs) {
             const int every = interval / beat->interval;
             join(timer, *beat, every, every);
             return;

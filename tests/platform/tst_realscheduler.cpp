@@ -55,7 +55,10 @@ void TstRealScheduler::timersOfOneIntervalShareABeat() {
     Timer b(s, 25, [] {});
     Timer c(s, 100, [] {});
     Timer d(s, 130, [] {});
-    START_TOGETHER(&a, &b, &c, &d);
+    Timer clock(s, 1000, [] {}); // too rare a multiple to count beats: its ticks must not move with theirs
+    START_TOGETHER(&a, &b, &c, &d, &clock);
+    QCOMPARE(s.beats(), 3u);
+    clock.setEnabled(false);
     QCOMPARE(s.beats(), 2u);
     a.setEnabled(false);
     QCOMPARE(s.beats(), 2u);

@@ -60,18 +60,12 @@ void Control::move(double left, double top, double width, double height) {
 bool Control::coveredIn(const QRectF& area) const {
     if (uncovered_.arrangement == Container::arrangement() && uncovered_.area.contains(area))
         return false;
-    // A child slides within its picture box: all it can show there, found uncovered once, holds for every step.
-    const Control* box = parent_.asControl();
-    if (box) {
-        const QRectF reach = box->visibleRect();
-        if (reach.contains(area) && !coveredNowIn(reach)) {
-            uncovered_ = {reach, Container::arrangement()};
-            return false;
-        }
-    }
     if (coveredNowIn(area))
         return true;
-    uncovered_ = {area, Container::arrangement()};
+    // A child slides within its picture box: all it can show there, found uncovered once, holds for every step.
+    const Control* box = parent_.asControl();
+    const QRectF reach = box ? box->visibleRect() : QRectF();
+    uncovered_ = {reach.contains(area) && !coveredNowIn(reach) ? reach : area, Container::arrangement()};
     return false;
 }
 

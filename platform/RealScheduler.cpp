@@ -47,8 +47,7 @@ void RealScheduler::timerChanged(Timer& timer) {
         // Joins a beat that has just fired: its ticks from now on fall at most that much before the timer's own.
         if (interval % beat->interval == 0 && interval / beat->interval <= MostBeatsPerTick &&
             beat->qtimer->remainingTime() >= beat->interval - JoinWithinMs) {
-            const int every = interval / beat->interval;
-            join(timer, *beat, every, every);
+            join(timer, *beat, interval / beat->interval);
             return;
         }
     }
@@ -59,8 +58,8 @@ void RealScheduler::timerDestroyed(Timer& timer) {
     leave(timer);
 }
 
-void RealScheduler::join(Timer& timer, Beat& beat, int every, int countdown) {
-    beat.members.push_back({&timer, every, countdown, ++joins_});
+void RealScheduler::join(Timer& timer, Beat& beat, int every) {
+    beat.members.push_back({&timer, every, every, ++joins_});
     beatOf_[&timer] = &beat;
 }
 
@@ -79,7 +78,7 @@ void RealScheduler::startBeat(Timer& timer, int firstMs) {
         fireBeat(beat);
     });
     beat->qtimer->start(firstMs);
-    join(timer, *beat, 1, 1);
+    join(timer, *beat, 1);
     beats_.push_back(std::move(beat));
 }
 

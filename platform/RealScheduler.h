@@ -48,7 +48,8 @@ private:
         Timer* timer;
     };
 
-    void join(Timer& timer, Beat& beat, int every, int countdown);
+    // Makes `timer` fire on every `every`-th tick of `beat`, the first `every` ticks from now.
+    void join(Timer& timer, Beat& beat, int every);
     // A beat of its own for `timer`, first firing in `firstMs`.
     void startBeat(Timer& timer, int firstMs);
     void leave(Timer& timer);

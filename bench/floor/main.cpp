@@ -2,6 +2,8 @@
 // its eight timers at the same intervals) and nothing else, so that Kivora's idle costs have something to be
 // measured against. Built with KIVORA_FLOOR_TICKER it also scrolls a strip the size of the trading screen's ticker
 // by one pixel every 25 ms: what the ticker alone costs through Qt's painting, with no forms runtime in between.
+// Built with KIVORA_FLOOR_COPY it scrolls the strip the least costly way X11 allows: the X server copies the band
+// one pixel to the left and only the one new column is sent, in one write a tick. No moving ticker costs less.
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
@@ -11,6 +13,10 @@
 #include <array>
 #include <memory>
 
+#ifdef KIVORA_FLOOR_COPY
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
 #ifdef KIVORA_FLOOR_TICKER
@@ -18,10 +24,16 @@ constexpr bool WithTicker = true;
 #else
 constexpr bool WithTicker = false;
 #endif
+#ifdef KIVORA_FLOOR_COPY
+constexpr bool CopiesTicker = true;
+#else
+constexpr bool CopiesTicker = false;
+#endif
 
 // The ticker's band: 553 x 25 pixels at (45, 726) of the 1024 x 768 design; its slogan is 1090 pixels long.
 constexpr QRect Band(45, 726, 553, 25);
 constexpr int SloganWidth = 1090;
+constexpr QColor Background(0x12, 0x2B, 0x6E);
 
 class Window final : public QWidget {
 public:
@@ -35,21 +47,53 @@ public:
 
     void scroll() {
         offset_ = offset_ > -(SloganWidth - 600) / 2 ? offset_ - 1 : Band.width();
+#ifdef KIVORA_FLOOR_COPY
+        copyBand();
+#else
         update(Band);
+#endif
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
-        if (!WithTicker)
+        if (!WithTicker && !CopiesTicker)
             return;
         QPainter p(this);
-        p.fillRect(Band, QColor(0x12, 0x2B, 0x6E));
+        p.fillRect(Band, Background);
         p.setClipRect(Band);
         p.drawImage(Band.left() + offset_, Band.top(), slogan_);
     }
 
 private:
+#ifdef KIVORA_FLOOR_COPY
+    void copyBand() {
+        if (!connection_) {
+            auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (!x11)
+                return;
+            connection_ = x11->connection();
+            gc_ = xcb_generate_id(connection_);
+            const uint32_t noExposures = 0;
+            xcb_create_gc(connection_, gc_, xcb_window_t(winId()), XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+        }
+        const auto window = xcb_window_t(winId());
+        xcb_copy_area(connection_, window, window, gc_, int16_t(Band.x() + 1), int16_t(Band.y()), int16_t(Band.x()),
+                      int16_t(Band.y()), uint16_t(Band.width() - 1), uint16_t(Band.height()));
+        const int x = Band.width() - 1 - offset_;
+        for (int y = 0; y < Band.height(); ++y)
+            column_[std::size_t(y)] = x >= 0 && x < SloganWidth ? reinterpret_cast<const quint32*>(slogan_.constScanLine(y))[x]
+                                                                : Background.rgb();
+        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc_, 1, uint16_t(Band.height()),
+                      int16_t(Band.right()), int16_t(Band.y()), 0, 24, uint32_t(sizeof column_),
+                      reinterpret_cast<const uint8_t*>(column_.data()));
+        xcb_flush(connection_);
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_gcontext_t gc_ = 0;
+    std::array<quint32, Band.height()> column_{};
+#endif
     QImage slogan_{SloganWidth, Band.height(), QImage::Format_RGB32};
     int offset_ = Band.width();
 };
@@ -70,7 +114,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         timers[i] = std::make_unique<QTimer>();
         timers[i]->setTimerType(Qt::PreciseTimer);
-        if (WithTicker && i == ticker)
+        if ((WithTicker || CopiesTicker) && i == ticker)
             QObject::connect(timers[i].get(), &QTimer::timeout, &window, &Window::scroll);
         else
             QObject::connect(timers[i].get(), &QTimer::timeout, [] {});

@@ -8,10 +8,13 @@
 #   WAIT     how long after start-up Kivora's trading screen is up (the logo and welcome screens take about 14 s)
 #   STARTS   start-up measurements per program; the median is reported
 # Screenshots of the idle and the running trading screen go to $SHOTS (default /tmp).
+# When kivora_floor_copy is built beside the floor, its CPU is measured in the same run: the floor with a ticker moved
+# the least costly way X11 allows, the least any program that moves the ticker can spend.
 set -eu
-[ $# -ge 2 ] || { sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 2; }
 kivora=$(readlink -f "$1") floor=$(readlink -f "$2")
 first_frame=$(dirname "$floor")/../perf/kivora_first_frame
+least=$(dirname "$floor")/kivora_floor_copy
 [ -x "$first_frame" ] || { echo "build kivora_first_frame beside the floor first" >&2; exit 2; }
 seconds=${3:-30} wait=${4:-15} starts=${5:-9}
 hz=$(getconf CLK_TCK)
@@ -72,6 +75,12 @@ pids="$pids $2"
 set -- $(start_x $((floor_display + 1))) && [ $# -eq 2 ] || exit 1
 kivora_display=$1
 pids="$pids $2"
+least_pid=""
+if [ -x "$least" ]; then
+    set -- $(start_x $((kivora_display + 1))) && [ $# -eq 2 ] || exit 1
+    least_display=$1
+    pids="$pids $2"
+fi
 
 echo "start-up to the first painted frame, $starts starts each (median)"
 floor_starts="" kivora_starts=""
@@ -93,20 +102,29 @@ floor_pid=$!
 DISPLAY=":$kivora_display" "$kivora" >/dev/null 2>&1 &
 kivora_pid=$!
 pids="$pids $floor_pid $kivora_pid"
+if [ -x "$least" ]; then
+    DISPLAY=":$least_display" "$least" >/dev/null 2>&1 &
+    least_pid=$!
+    pids="$pids $least_pid"
+fi
 echo "waiting ${wait}s for Kivora's trading screen"
 sleep "$wait"
 DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
 
 measure() {
-    f0=$(cpu_ns "$floor_pid") k0=$(cpu_ns "$kivora_pid")
+    f0=$(cpu_ns "$floor_pid") k0=$(cpu_ns "$kivora_pid") l0=${least_pid:+$(cpu_ns "$least_pid")}
     ft0=$(cpu_ticks "$floor_pid") kt0=$(cpu_ticks "$kivora_pid")
     sleep "$seconds"
-    f1=$(cpu_ns "$floor_pid") k1=$(cpu_ns "$kivora_pid")
+    f1=$(cpu_ns "$floor_pid") k1=$(cpu_ns "$kivora_pid") l1=${least_pid:+$(cpu_ns "$least_pid")}
     ft1=$(cpu_ticks "$floor_pid") kt1=$(cpu_ticks "$kivora_pid")
     f=$(share $((f1 - f0))) k=$(share $((k1 - k0)))
     echo "  floor  ${f} % of one core, $(((f1 - f0) / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
     echo "  kivora ${k} % of one core, $(((k1 - k0) / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
     echo "  ratio  $(ratio "$k" "$f")"
+    if [ -n "$least_pid" ]; then
+        l=$(share $((l1 - l0)))
+        echo "  the least moving ticker (kivora_floor_copy) ${l} % of one core, $(((l1 - l0) / 1000000)) ms, ratio $(ratio "$l" "$f")"
+    fi
 }
 
 echo "CPU, idle trading screen, ${seconds}s"

@@ -87,11 +87,14 @@ bool TstSingleInstance::waitForLine(QProcess* p, const QByteArray& line) {
 void TstSingleInstance::laterStartHandsOverAndExits() {
     QProcess* first = start();
     QVERIFY(waitForLine(first, "running"));
-    QProcess* second = start();
-    QVERIFY(second->waitForFinished(5000));
-    QCOMPARE(second->exitCode(), 0);
-    QCOMPARE(second->readAll().trimmed(), QByteArray("handed-over"));
-    QVERIFY(waitForLine(first, "activated 65"));
+    // Every later start is heard, not only the first.
+    for (int later = 0; later < 3; ++later) {
+        QProcess* next = start();
+        QVERIFY(next->waitForFinished(5000));
+        QCOMPARE(next->exitCode(), 0);
+        QCOMPARE(next->readAll().trimmed(), QByteArray("handed-over"));
+        QVERIFY(waitForLine(first, "activated 65"));
+    }
 
     // Only this user can reach the channel: the socket lives in a folder no one else may enter.
     struct stat st;

@@ -108,7 +108,7 @@ bool Control::slideOnScreen(const QRectF& before, const QRectF& after, QPointF d
     const QRect own = pixels ? QRect(corner, pixels->size()) & after.toRect() : QRect();
     for (const QRect& rest : uncoveredBySlide(before.toRect(), after.toRect(), moved)) {
         if (own.contains(rest))
-            form().reveal(rest, pixels->copy(rest.translated(-corner)));
+            form().reveal(rest, *pixels, rest.topLeft() - corner);
         else
             form().invalidate(rest);
     }

@@ -212,7 +212,7 @@ void Form::scroll(const QRect& source, QPoint delta) {
     runtime_.host.scroll(*this, source, delta);
 }
 
-void Form::reveal(const QRect& area, const QImage& pixels) {
+void Form::reveal(const QRect& area, const QImage& picture, QPoint from) {
     if (!shown_)
         return;
     if (!DesignArea.contains(area)) {
@@ -220,7 +220,7 @@ void Form::reveal(const QRect& area, const QImage& pixels) {
         return;
     }
     dirty_ += area;
-    runtime_.host.reveal(*this, area, pixels);
+    runtime_.host.reveal(*this, area, picture, from);
 }
 
 QRegion Form::takeDirty() {

@@ -76,8 +76,8 @@ public:
     void invalidate(const QRectF& px);
     // The pixels in `source` (design pixels) now show moved by `delta`.
     void scroll(const QRect& source, QPoint delta);
-    // `area` (design pixels) now shows `pixels`.
-    void reveal(const QRect& area, const QImage& pixels);
+    // `area` (design pixels) now shows the part of `picture` from `from` on, one to a design pixel.
+    void reveal(const QRect& area, const QImage& picture, QPoint from);
     // The region changed since the last call, for tests and benchmarks.
     QRegion takeDirty();
     // Device pixels per design pixel for the drawing surfaces of picture boxes.

@@ -27,8 +27,9 @@ public:
     // The form's pixels in `designSource` (design pixels) now show moved by `delta`: the host moves them on screen,
     // or repaints where they go.
     virtual void scroll(Form& form, const QRect& designSource, QPoint delta) = 0;
-    // A rectangle of the form now shows `pixels`, one to a design pixel: the host puts them on screen, or repaints.
-    virtual void reveal(Form& form, const QRect& designRect, const QImage& pixels) = 0;
+    // A rectangle of the form now shows the part of `picture` from `from` on, one to a design pixel: the host puts
+    // it on screen, or repaints.
+    virtual void reveal(Form& form, const QRect& designRect, const QImage& picture, QPoint from) = 0;
     virtual void repaintNow(Form& form) = 0;
     virtual void cursorChanged(Form& form) = 0;
     // The presentation area changed size; windows re-lay themselves out.
@@ -48,7 +49,7 @@ public:
     bool isForeground(const Form& form) const override { return foreground == &form; }
     void invalidate(Form&, const QRect& rect) override { invalidated.push_back(rect); }
     void scroll(Form&, const QRect& source, QPoint delta) override { scrolled.push_back({source, delta}); }
-    void reveal(Form&, const QRect& rect, const QImage&) override { invalidated.push_back(rect); }
+    void reveal(Form&, const QRect& rect, const QImage&, QPoint) override { invalidated.push_back(rect); }
     void repaintNow(Form&) override {}
     void cursorChanged(Form&) override {}
     void presentationChanged() override {}

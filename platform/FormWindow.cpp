@@ -82,9 +82,9 @@ void FormWindow::scroll(const QRect& designSource, QPoint delta) {
         invalidate(designSource.translated(delta));
 }
 
-void FormWindow::reveal(const QRect& designRect, const QImage& pixels) {
+void FormWindow::reveal(const QRect& designRect, const QImage& picture, QPoint from) {
     if (presenter_)
-        presenter_->reveal(designRect, pixels);
+        presenter_->reveal(designRect, picture, from);
     else
         invalidate(designRect);
 }

@@ -24,7 +24,7 @@ public:
     // The form's pixels in `designSource` now show at `designSource + delta`.
     void scroll(const QRect& designSource, QPoint delta);
     // The form now shows `pixels`, one to a design pixel, in `designRect`.
-    void reveal(const QRect& designRect, const QImage& pixels);
+    void reveal(const QRect& designRect, const QImage& picture, QPoint from);
     void repaintAll();
     void updateCursor();
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -23,7 +24,7 @@ std::optional<QPoint> Presenter::unscaledOrigin() const {
 }
 
 void Presenter::invalidate(const QRect& design) {
-    changes_.push_back({Kind::Repaint, deviceRect(window_.designToWindow(), design), {}, {}});
+    changes_.push_back({Kind::Repaint, deviceRect(window_.designToWindow(), design), {}, {}, {}});
 }
 
 void Presenter::scroll(const QRect& designSource, QPoint delta) {
@@ -33,16 +34,18 @@ void Presenter::scroll(const QRect& designSource, QPoint delta) {
         invalidate(designSource.translated(delta));
         return;
     }
-    changes_.push_back({Kind::Copy, designSource.translated(*origin + delta), delta, {}});
+    changes_.push_back({Kind::Copy, designSource.translated(*origin + delta), delta, {}, {}});
 }
 
-void Presenter::reveal(const QRect& design, const QImage& pixels) {
+void Presenter::reveal(const QRect& design, const QImage& picture, QPoint from) {
     const std::optional<QPoint> origin = unscaledOrigin();
-    if (!origin || pixels.size() != design.size()) {
+    if (!origin || !picture.rect().contains(QRect(from, design.size()))) {
         invalidate(design);
         return;
     }
-    changes_.push_back({Kind::Put, design.translated(*origin), {}, pixels.convertToFormat(QImage::Format_RGB32)});
+    // The picture is shared, not copied: should it be drawn on before the put goes out, it is the drawing that
+    // gets a copy of its own.
+    changes_.push_back({Kind::Put, design.translated(*origin), {}, picture, from});
 }
 
 void Presenter::repaintByToolkit(const QRect& device) {
@@ -60,11 +63,32 @@ QImage& Presenter::buffer(QSize size) {
     return buffers_.emplace_back(size, QImage::Format_RGB32);
 }
 
+QImage Presenter::pieceOf(const Change& put) {
+    const QRect part(put.from, put.device.size());
+    if (put.picture.format() != QImage::Format_RGB32)
+        return put.picture.copy(part).convertToFormat(QImage::Format_RGB32);
+    // The ticker's new column, every frame: into a kept image, without an allocation.
+    QImage& piece = buffer(part.size());
+    const auto rowBytes = std::size_t(part.width()) * sizeof(QRgb);
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(piece.scanLine(y), put.picture.constScanLine(part.y() + y) + part.x() * qsizetype(sizeof(QRgb)),
+                    rowBytes);
+    return piece;
+}
+
 void Presenter::present() {
     if (changes_.empty())
         return;
-    const std::vector<Change> changes = std::move(changes_);
-    changes_.clear();
+    std::vector<Change> changes;
+    changes.swap(changes_);
+    send(changes);
+    // The next frame's changes go where this frame's were, without growing a new vector.
+    changes.clear();
+    if (changes_.empty())
+        changes_.swap(changes);
+}
+
+void Presenter::send(const std::vector<Change>& changes) {
     if (!window_.onScreen()) {
         for (const Change& change : changes)
             repaintByToolkit(change.device);
@@ -84,7 +108,7 @@ void Presenter::present() {
                 dirty += change.device;
                 break;
             }
-            screen_.put(change.device.topLeft(), change.pixels);
+            screen_.put(change.device.topLeft(), pieceOf(change));
             sent = true;
             break;
         case Kind::Copy: {

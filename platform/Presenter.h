@@ -19,6 +19,7 @@ public:
     virtual bool readable() const = 0;
     // Moves the window's pixels in `source` (device pixels) by `delta`.
     virtual void copy(const QRect& source, QPoint delta) = 0;
+    // Sends or draws `image` before it returns: the image may be drawn into again afterwards.
     virtual void put(QPoint at, const QImage& image) = 0;
     // Sends what was drawn.
     virtual void flush() = 0;
@@ -51,8 +52,8 @@ public:
     void invalidate(const QRect& design);
     // The form's pixels in `designSource` now show at `designSource + delta`.
     void scroll(const QRect& designSource, QPoint delta);
-    // The form now shows `pixels`, one to a design pixel, in `design`.
-    void reveal(const QRect& design, const QImage& pixels);
+    // The form now shows the part of `picture` from `from` on, one to a design pixel, in `design`.
+    void reveal(const QRect& design, const QImage& picture, QPoint from);
     // Sends everything collected since the last call.
     void present();
     // Leaves `device` to the toolkit's repaint; until it is done, what the window shows there is out of date.
@@ -63,9 +64,10 @@ private:
     enum class Kind { Repaint, Copy, Put };
     struct Change {
         Kind kind;
-        QRect device;  // what changes; for a copy, where the pixels go
-        QPoint delta;  // a copy's, from `device - delta`
-        QImage pixels; // what a put shows
+        QRect device;   // what changes; for a copy, where the pixels go
+        QPoint delta;   // a copy's, from `device - delta`
+        QImage picture; // a put's, shared with the form's picture, not copied
+        QPoint from;    // where in `picture` a put's part starts
     };
 
     // Where design pixels fall on whole device pixels one to one, the device point of the design's origin.
@@ -74,6 +76,9 @@ private:
     // An image of `size` to draw into; the few sizes that come back every frame keep theirs, and with it their
     // paint engine.
     QImage& buffer(QSize size);
+    // The part of its picture that a put shows, as the screen takes it.
+    QImage pieceOf(const Change& put);
+    void send(const std::vector<Change>& changes);
 
     PresentedWindow& window_;
     DirectScreen& screen_;

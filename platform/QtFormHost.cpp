@@ -85,9 +85,9 @@ void QtFormHost::scroll(Form& form, const QRect& designSource, QPoint delta) {
         window->scroll(designSource, delta);
 }
 
-void QtFormHost::reveal(Form& form, const QRect& designRect, const QImage& pixels) {
+void QtFormHost::reveal(Form& form, const QRect& designRect, const QImage& picture, QPoint from) {
     if (FormWindow* window = windowOf(form))
-        window->reveal(designRect, pixels);
+        window->reveal(designRect, picture, from);
 }
 
 void QtFormHost::repaintNow(Form& form) {

@@ -24,7 +24,7 @@ public:
     bool isForeground(const Form& form) const override;
     void invalidate(Form& form, const QRect& designRect) override;
     void scroll(Form& form, const QRect& designSource, QPoint delta) override;
-    void reveal(Form& form, const QRect& designRect, const QImage& pixels) override;
+    void reveal(Form& form, const QRect& designRect, const QImage& picture, QPoint from) override;
     void repaintNow(Form& form) override;
     void cursorChanged(Form& form) override;
     void presentationChanged() override;

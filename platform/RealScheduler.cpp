@@ -4,6 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -121,7 +122,8 @@ void RealScheduler::rehome(Beat& beat, Timer& timer) {
 }
 
 void RealScheduler::fireBeat(const std::shared_ptr<Beat>& beat) {
-    std::vector<Member> due;
+    // A beat holds a handful of timers: no allocation on each of its 40 ticks a second.
+    QVarLengthArray<Member, 8> due;
     for (Member& m : beat->members) {
         if (--m.countdown > 0)
             continue;

@@ -18,7 +18,7 @@ public:
     bool isForeground(const platform::Form&) const override { throw std::runtime_error("no foreground window"); }
     void invalidate(platform::Form&, const QRect&) override {}
     void scroll(platform::Form&, const QRect&, QPoint) override {}
-    void reveal(platform::Form&, const QRect&, const QImage&) override {}
+    void reveal(platform::Form&, const QRect&, const QImage&, QPoint) override {}
     void repaintNow(platform::Form&) override {}
     void cursorChanged(platform::Form&) override {}
     void presentationChanged() override {}

@@ -91,8 +91,8 @@ public:
     bool isForeground(const Form&) const override { return true; }
     void invalidate(Form&, const QRect& designRect) override { presenter_.invalidate(designRect); }
     void scroll(Form&, const QRect& designSource, QPoint delta) override { presenter_.scroll(designSource, delta); }
-    void reveal(Form&, const QRect& designRect, const QImage& pixels) override {
-        presenter_.reveal(designRect, pixels);
+    void reveal(Form&, const QRect& designRect, const QImage& picture, QPoint from) override {
+        presenter_.reveal(designRect, picture, from);
     }
     void repaintNow(Form&) override {}
     void cursorChanged(Form&) override {}

@@ -198,7 +198,6 @@ void Form::invalidate(const QRectF& px) {
     const QRect r = px.toAlignedRect().intersected(DesignArea);
     if (r.isEmpty())
         return;
-    dirty_ += r;
     runtime_.host.invalidate(*this, r);
 }
 
@@ -219,14 +218,7 @@ void Form::reveal(const QRect& area, const QImage& picture, QPoint from) {
         invalidate(area);
         return;
     }
-    dirty_ += area;
     runtime_.host.reveal(*this, area, picture, from);
-}
-
-QRegion Form::takeDirty() {
-    QRegion r = dirty_;
-    dirty_ = QRegion();
-    return r;
 }
 
 int Form::surfaceScale() const {

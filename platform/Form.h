@@ -7,7 +7,6 @@
 #include "platform/Picture.h"
 
 #include <QColor>
-#include <QRegion>
 #include <QString>
 #include <vector>
 
@@ -78,8 +77,6 @@ public:
     void scroll(const QRect& source, QPoint delta);
     // `area` (design pixels) now shows the part of `picture` from `from` on, one to a design pixel.
     void reveal(const QRect& area, const QImage& picture, QPoint from);
-    // The region changed since the last call, for tests and benchmarks.
-    QRegion takeDirty();
     // Device pixels per design pixel for the drawing surfaces of picture boxes.
     int surfaceScale() const;
 
@@ -111,7 +108,6 @@ private:
     WindowState windowState_ = WindowState::Maximized;
     bool loaded_ = false;
     bool shown_ = false;
-    QRegion dirty_;
     std::vector<FormTimer*> timers_;
 
     int buttonsDown_ = 0;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <vector>
 
 namespace platform {
@@ -54,6 +55,8 @@ public:
     void cursorChanged(Form&) override {}
     void presentationChanged() override {}
     int surfaceScale() const override { return 1; }
+    // What was repainted or revealed since the last call, as one region.
+    QRegion takeInvalidated();
 
     std::vector<Form*> shown;
     Form* foreground = nullptr;

@@ -48,11 +48,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     // After an expose the toolkit shows its own buffer, which direct drawing has left behind: it repaints first.
     windowHandle()->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] {
-                presenter_->present();
-                // The form's own record of what changed would otherwise grow until the next toolkit repaint.
-                form_.takeDirty();
-            });
+            [this] { presenter_->present(); });
 }
 
 FormWindow::~FormWindow() = default;
@@ -141,7 +137,6 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     } else {
         paintArea(painter, region.boundingRect());
     }
-    form_.takeDirty();
     if (presenter_)
         presenter_->painted(region);
 }

@@ -16,4 +16,12 @@ void NullFormHost::close(Form& form) {
         foreground = shown.empty() ? nullptr : shown.back();
 }
 
+QRegion NullFormHost::takeInvalidated() {
+    QRegion region;
+    for (const QRect& rect : invalidated)
+        region += rect;
+    invalidated.clear();
+    return region;
+}
+
 } // namespace platform

@@ -44,10 +44,10 @@ void BM_StepAndRepaint(benchmark::State& state) {
     MainScreenHarness h;
     playSomeGame(h);
     QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_RGB32);
-    h.frm->takeDirty();
+    h.nullHost.takeInvalidated();
     for (auto _ : state) {
         h.scheduler.advance(25);
-        const QRect dirty = h.frm->takeDirty().boundingRect();
+        const QRect dirty = h.nullHost.takeInvalidated().boundingRect();
         QPainter painter(&screen);
         h.frm->paint(painter, dirty);
         benchmark::DoNotOptimize(screen.constBits());
@@ -60,10 +60,10 @@ BENCHMARK(BM_StepAndRepaint)->Unit(benchmark::kMicrosecond);
 void BM_IdleTickerFrame(benchmark::State& state) {
     MainScreenHarness h;
     QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_ARGB32_Premultiplied);
-    h.frm->takeDirty();
+    h.nullHost.takeInvalidated();
     for (auto _ : state) {
         h.scheduler.advance(25);
-        for (const QRect& r : h.frm->takeDirty()) {
+        for (const QRect& r : h.nullHost.takeInvalidated()) {
             QPainter painter(&screen);
             h.frm->paint(painter, r);
         }

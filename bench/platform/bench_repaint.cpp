@@ -51,7 +51,7 @@ struct Screen {
             }
         }
         form.show();
-        form.takeDirty();
+        host.takeInvalidated();
     }
 
     VirtualScheduler scheduler;
@@ -81,7 +81,7 @@ void BM_OneLabelChange(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         s.labels[7]->setCaption(QString::number(++n));
-        const QRegion dirty = s.form.takeDirty();
+        const QRegion dirty = s.host.takeInvalidated();
         QPainter p(&s.target);
         for (const QRect& r : dirty)
             s.form.paint(p, r);

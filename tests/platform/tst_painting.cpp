@@ -179,18 +179,18 @@ void TstPainting::onlyChangedRectanglesRepaint() {
     label.move(150, 300, 1500, 300);
     label.setCaption(QStringLiteral("5000"));
     form.show();
-    form.takeDirty();
+    t.host.takeInvalidated();
 
     label.setCaption(QStringLiteral("5000"));
     label.setForeColor(Qt::black);
     label.setVisible(true);
     label.move(150, 300);
-    QVERIFY(form.takeDirty().isEmpty());
+    QVERIFY(t.host.takeInvalidated().isEmpty());
 
     label.setCaption(QStringLiteral("5010"));
-    QCOMPARE(form.takeDirty(), QRegion(10, 20, 100, 20));
+    QCOMPARE(t.host.takeInvalidated(), QRegion(10, 20, 100, 20));
     label.setLeft(300);
-    QCOMPARE(form.takeDirty(), QRegion(10, 20, 110, 20));
+    QCOMPARE(t.host.takeInvalidated(), QRegion(10, 20, 110, 20));
 }
 
 void TstPainting::pictureBoxSurfaceKeepsDrawing() {
@@ -223,22 +223,22 @@ void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
     Image strip(ticker, QStringLiteral("strip"));
     strip.setPicture(solid(Qt::blue, {300, 25}));
     form.show();
-    form.takeDirty();
+    t.host.takeInvalidated();
 
     // An opaque strip nothing covers moves its pixels on screen; only the column it brings in repaints.
     strip.setLeft(-15);
     QCOMPARE(t.host.scrolled.size(), 1u);
     QCOMPARE(t.host.scrolled[0].source, QRect(11, 100, 99, 25));
     QCOMPARE(t.host.scrolled[0].delta, QPoint(-1, 0));
-    QCOMPARE(form.takeDirty(), QRegion(109, 100, 1, 25));
+    QCOMPARE(t.host.takeInvalidated(), QRegion(109, 100, 1, 25));
 
     // Covered, it repaints where it shows.
     PictureBox over(form, QStringLiteral("over"));
     over.move(450, 1530, 75, 75);
-    form.takeDirty();
+    t.host.takeInvalidated();
     strip.setLeft(-30);
     QCOMPARE(t.host.scrolled.size(), 1u);
-    QCOMPARE(form.takeDirty(), QRegion(10, 100, 100, 25));
+    QCOMPARE(t.host.takeInvalidated(), QRegion(10, 100, 100, 25));
 
     // However the cover comes and goes, the strip sees it.
     const struct {
@@ -266,15 +266,15 @@ void TstPainting::blinkingPictureRepaintsOnlyWhereItsPhasesDiffer() {
     const PicturePtr dim = blinkOf(lit, {10, 12, 5, 4});
     tip.setPicture(lit);
     form.show();
-    form.takeDirty();
+    t.host.takeInvalidated();
 
     for (const PicturePtr& phase : {dim, lit, dim}) {
         tip.setPicture(phase);
         // The patch at (20, 32), one pixel more around it.
-        QCOMPARE(form.takeDirty(), QRegion(19, 31, 7, 6));
+        QCOMPARE(t.host.takeInvalidated(), QRegion(19, 31, 7, 6));
     }
     tip.setPicture(pattern({41, 30}));
-    QCOMPARE(form.takeDirty(), QRegion(10, 20, 41, 30));
+    QCOMPARE(t.host.takeInvalidated(), QRegion(10, 20, 41, 30));
 }
 
 enum class Change {

@@ -54,10 +54,14 @@ FormWindow::FormWindow(Form& form) : form_(form) {
 FormWindow::~FormWindow() = default;
 
 QTransform FormWindow::designToWindow() const {
-    const double s = std::min(width() / double(Form::DesignWidth), height() / double(Form::DesignHeight));
-    const double dx = (width() - Form::DesignWidth * s) / 2.0;
-    const double dy = (height() - Form::DesignHeight * s) / 2.0;
-    return QTransform(s, 0, 0, s, dx, dy);
+    if (size() != placedFor_) {
+        const double s = std::min(width() / double(Form::DesignWidth), height() / double(Form::DesignHeight));
+        const double dx = (width() - Form::DesignWidth * s) / 2.0;
+        const double dy = (height() - Form::DesignHeight * s) / 2.0;
+        placement_ = QTransform(s, 0, 0, s, dx, dy);
+        placedFor_ = size();
+    }
+    return placement_;
 }
 
 QPointF FormWindow::toDesign(QPointF windowPos) const {

@@ -55,6 +55,9 @@ private:
     std::unique_ptr<Presenter> presenter_;
     // Window pixels are device pixels; elsewhere everything goes through the toolkit.
     bool unitPixelRatio_ = false;
+    // The design's place in the window, worked out once for each window size: every change asks for it.
+    mutable QSize placedFor_;
+    mutable QTransform placement_;
 };
 
 } // namespace platform

@@ -2,7 +2,6 @@
 #include "platform/Presenter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -18,9 +17,10 @@ std::optional<QPoint> Presenter::unscaledOrigin() const {
     // The components, not type(): that works the type out afresh each frame.
     const bool translation = t.m11() == 1.0 && t.m22() == 1.0 && t.m12() == 0.0 && t.m21() == 0.0 &&
                              t.m13() == 0.0 && t.m23() == 0.0 && t.m33() == 1.0;
-    if (!translation || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+    const QPoint origin(int(t.dx()), int(t.dy()));
+    if (!translation || t.dx() != origin.x() || t.dy() != origin.y())
         return std::nullopt;
-    return QPoint(int(t.dx()), int(t.dy()));
+    return origin;
 }
 
 void Presenter::invalidate(const QRect& design) {

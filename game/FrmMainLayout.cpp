@@ -119,7 +119,8 @@ void FrmMain::layOutBoxes() {
     placeImage(MP_Disp, 0, 0, 166, 136, true);
 
     Pic_ScrollText.move(675, 10890, 8295, 375);
-    Pic_ScrollText.setBackColor(QColor(0x12, 0x2B, 0x6E));
+    // The strip's own blue: the frame shows no seam where the strip has not yet come in.
+    Pic_ScrollText.setBackColor(QColor(0x0F, 0x2D, 0x5C));
     placeImage(Img_ScrollText, 0, 0, 16350, 375, true, screenPicture(QStringLiteral("Img_ScrollText")));
 
     PromptBox.setScaleMode(ScaleMode::Pixels);

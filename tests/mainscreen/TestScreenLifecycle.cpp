@@ -77,6 +77,9 @@ private Q_SLOTS:
         QCOMPARE(f.Lbl_LeaveTime_mm.font().family, QStringLiteral("Verdana"));
         QCOMPARE(f.Lbl_Yield.foreColor(), QColor(192, 10, 10));
         QCOMPARE(f.Img_ScrollText.left(), 8295.0);
+        // Where the strip has not come in, the frame shows the strip's own blue: no seam travels with it.
+        QVERIFY(f.Img_ScrollText.picture());
+        QCOMPARE(f.Pic_ScrollText.backColor(), f.Img_ScrollText.picture()->image().pixelColor(1080, 12));
         // No rank.dat yet: the default tables, on the hidden rank page.
         QCOMPARE(f.RankWinyld[0].caption(), QStringLiteral("0.5%"));
         QCOMPARE(f.RankLoseyld[4].caption(), QStringLiteral("-0.1%"));

@@ -23,7 +23,7 @@ public:
     void invalidate(const QRect& designRect);
     // The form's pixels in `designSource` now show at `designSource + delta`.
     void scroll(const QRect& designSource, QPoint delta);
-    // The form now shows `pixels`, one to a design pixel, in `designRect`.
+    // The form now shows the part of `picture` from `from` on, one to a design pixel, in `designRect`.
     void reveal(const QRect& designRect, const QImage& picture, QPoint from);
     void repaintAll();
     void updateCursor();

@@ -41,8 +41,7 @@ void Image::paint(QPainter& painter) const {
 }
 
 bool Image::coversOpaquely(const QRectF& area) const {
-    return picture_ && picture_->opaque() &&
-           QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
+    return picture_ && picture_->opaque() && QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
 const QImage* Image::ownPixels() const {

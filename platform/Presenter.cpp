@@ -15,8 +15,8 @@ QRect Presenter::deviceRect(const QTransform& designToWindow, const QRect& desig
 std::optional<QPoint> Presenter::unscaledOrigin() const {
     const QTransform t = window_.designToWindow();
     // The components, not type(): that works the type out afresh each frame.
-    const bool translation = t.m11() == 1.0 && t.m22() == 1.0 && t.m12() == 0.0 && t.m21() == 0.0 &&
-                             t.m13() == 0.0 && t.m23() == 0.0 && t.m33() == 1.0;
+    const bool translation = t.m11() == 1.0 && t.m22() == 1.0 && t.m12() == 0.0 && t.m21() == 0.0 && t.m13() == 0.0 &&
+                             t.m23() == 0.0 && t.m33() == 1.0;
     const QPoint origin(int(t.dx()), int(t.dy()));
     if (!translation || t.dx() != origin.x() || t.dy() != origin.y())
         return std::nullopt;

@@ -113,7 +113,8 @@ int RealScheduler::nextTickMs(const Beat& beat, const Member& member) {
 }
 
 void RealScheduler::rehome(Beat& beat, Timer& timer) {
-    const auto m = std::find_if(beat.members.begin(), beat.members.end(), [&](const Member& m) { return m.timer == &timer; });
+    const auto m =
+        std::find_if(beat.members.begin(), beat.members.end(), [&](const Member& m) { return m.timer == &timer; });
     if (m == beat.members.end())
         return;
     const int firstMs = nextTickMs(beat, *m);

@@ -35,7 +35,7 @@ private:
     struct Member {
         Timer* timer;
         int every;
-        int countdown; // beats until it fires
+        int countdown;        // beats until it fires
         std::uint64_t joined; // tells a timer restarted during a beat from the one that was due
     };
     struct Beat {

@@ -82,8 +82,9 @@ private:
                       int16_t(Band.y()), uint16_t(Band.width() - 1), uint16_t(Band.height()));
         const int x = Band.width() - 1 - offset_;
         for (int y = 0; y < Band.height(); ++y)
-            column_[std::size_t(y)] = x >= 0 && x < SloganWidth ? reinterpret_cast<const quint32*>(slogan_.constScanLine(y))[x]
-                                                                : Background.rgb();
+            column_[std::size_t(y)] = x >= 0 && x < SloganWidth
+                                          ? reinterpret_cast<const quint32*>(slogan_.constScanLine(y))[x]
+                                          : Background.rgb();
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc_, 1, uint16_t(Band.height()),
                       int16_t(Band.right()), int16_t(Band.y()), 0, 24, uint32_t(sizeof column_),
                       reinterpret_cast<const uint8_t*>(column_.data()));

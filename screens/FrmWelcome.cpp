@@ -2,7 +2,7 @@
 #include "screens/FrmWelcome.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "shell/ModImgAPI.h"
 #include "shell/ModSetDisp.h"
 #include "shell/PressCursor.h"

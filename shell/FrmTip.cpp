@@ -1,7 +1,7 @@
 // The hidden form FrmTip.
 #include "shell/FrmTip.h"
 
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "screens/FrmBye.h"
 #include "screens/FrmLogo.h"
 #include "screens/FrmWelcome.h"

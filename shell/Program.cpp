@@ -2,7 +2,7 @@
 #include "shell/Program.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
 #include "screens/FrmBye.h"

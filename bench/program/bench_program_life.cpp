@@ -1,6 +1,6 @@
 // The whole life of the program on virtual time: start-up, logo, welcome, one full 180-second game with a dozen
 // orders clicked through the mouse, the result dialog, the farewell screen and the exit.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
 #include "support/TestRuntime.h"

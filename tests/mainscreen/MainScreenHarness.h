@@ -1,7 +1,7 @@
 // The trading screen shown on virtual time over a temporary application folder, with a player's mouse.
 #pragma once
 
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
 #include "platform/FormHost.h"

@@ -1,6 +1,6 @@
 // The trading screen's layout and load, a whole game played with the mouse, and the ways off the screen.
 #include "MainScreenHarness.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/WindowsColour.h"
 #include "screens/FrmBye.h"
 
 #include <QTest>

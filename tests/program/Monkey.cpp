@@ -2,7 +2,7 @@
 #include "Monkey.h"
 
 #include "AccountInvariants.h"
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "platform/Container.h"
 #include "platform/Control.h"
 #include "platform/Form.h"

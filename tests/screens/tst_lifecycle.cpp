@@ -1,5 +1,5 @@
 // The whole life of the program on virtual time: start-up, logo, welcome, trading screen, farewell, exit code 0.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "screens/FrmBye.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"

@@ -1,7 +1,7 @@
 // The trading screen's Load, Resize and Unload, and the way out to the farewell screen.
-#include "game/FrmMain.h"
 #include "game/GameClock.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/FrmMain.h"
+#include "mainscreen/WindowsColour.h"
 #include "screens/FrmBye.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"

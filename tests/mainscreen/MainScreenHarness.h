@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
 #include "platform/Sound.h"
+#include "program/ScreenForms.h"
 #include "shell/Program.h"
 
 #include <QFileInfo>
@@ -19,9 +20,9 @@ public:
     // `host` replaces the window-less host, for tests of a failing window system.
     explicit MainScreenHarness(platform::FormHost* host = nullptr)
         : runtime{scheduler, host ? *host : nullHost, display, dialogs, random, sound},
-          program(runtime, folder.path()) {
+          program(runtime, folder.path(), screenForms()) {
         program.globals().AppPath = folder.path() + QLatin1Char('/');
-        frm = &program.frmMain();
+        frm = &program.screenAs<FrmMain>(Screen::Main);
         frm->show();
     }
 

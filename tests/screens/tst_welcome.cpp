@@ -26,7 +26,7 @@ struct Fixture {
     }
     TestRuntime t;
     QTemporaryDir dir;
-    Program program{t.runtime, dir.path()};
+    Program program{t.runtime, dir.path(), screenForms()};
     FrmWelcome* welcome = nullptr;
 };
 

@@ -125,4 +125,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestRankSaver)
-#include "TestRankSaver.moc"
+#include "tst_ranksaver.moc"

@@ -133,4 +133,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestTips)
-#include "TestTips.moc"
+#include "tst_tips.moc"

@@ -141,4 +141,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestRankLoader)
-#include "TestRankLoader.moc"
+#include "tst_rankloader.moc"

@@ -42,4 +42,4 @@ void ArtgenDeterminismTest::twoRunsWriteTheSameBytes() {
 }
 
 QTEST_GUILESS_MAIN(ArtgenDeterminismTest)
-#include "ArtgenDeterminismTest.moc"
+#include "tst_artgendeterminism.moc"

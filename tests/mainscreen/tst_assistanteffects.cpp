@@ -92,4 +92,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestAssistantEffects)
-#include "TestAssistantEffects.moc"
+#include "tst_assistanteffects.moc"

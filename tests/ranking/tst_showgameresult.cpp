@@ -186,4 +186,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestShowGameResult)
-#include "TestShowGameResult.moc"
+#include "tst_showgameresult.moc"

@@ -164,4 +164,4 @@ void PictureLibraryTest::twinsDifferOnlyInTheirRedText() {
 }
 
 QTEST_GUILESS_MAIN(PictureLibraryTest)
-#include "PictureLibraryTest.moc"
+#include "tst_picturelibrary.moc"

@@ -243,4 +243,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestScreenLifecycle)
-#include "TestScreenLifecycle.moc"
+#include "tst_screenlifecycle.moc"

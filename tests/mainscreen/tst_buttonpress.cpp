@@ -141,4 +141,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestButtonPress)
-#include "TestButtonPress.moc"
+#include "tst_buttonpress.moc"

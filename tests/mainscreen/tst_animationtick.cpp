@@ -190,4 +190,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestAnimationTick)
-#include "TestAnimationTick.moc"
+#include "tst_animationtick.moc"

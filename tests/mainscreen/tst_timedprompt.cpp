@@ -150,4 +150,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestTimedPrompt)
-#include "TestTimedPrompt.moc"
+#include "tst_timedprompt.moc"

@@ -94,4 +94,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestRankCrashSafety)
-#include "TestRankCrashSafety.moc"
+#include "tst_rankcrashsafety.moc"

@@ -160,4 +160,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestPromptAnimation)
-#include "TestPromptAnimation.moc"
+#include "tst_promptanimation.moc"

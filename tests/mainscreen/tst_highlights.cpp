@@ -118,4 +118,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestHighlights)
-#include "TestHighlights.moc"
+#include "tst_highlights.moc"

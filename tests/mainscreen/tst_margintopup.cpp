@@ -149,4 +149,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestMarginTopUp)
-#include "TestMarginTopUp.moc"
+#include "tst_margintopup.moc"

@@ -96,4 +96,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestRankPanel)
-#include "TestRankPanel.moc"
+#include "tst_rankpanel.moc"

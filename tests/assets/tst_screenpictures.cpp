@@ -110,4 +110,4 @@ void ScreenPicturesTest::screenPictureGoesWithItsLastHolder() {
 }
 
 QTEST_GUILESS_MAIN(ScreenPicturesTest)
-#include "ScreenPicturesTest.moc"
+#include "tst_screenpictures.moc"

@@ -166,4 +166,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestResultRules)
-#include "TestResultRules.moc"
+#include "tst_resultrules.moc"

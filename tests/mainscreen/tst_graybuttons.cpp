@@ -147,4 +147,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestGrayButtons)
-#include "TestGrayButtons.moc"
+#include "tst_graybuttons.moc"

@@ -6,12 +6,12 @@
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 
-void FrmMainRankScreen::ShowPanelPictures(int mode) {
+void FrmMainRankScreen::showPanelPictures(int mode) {
     frm_.HelpRankTopBtn_bg.setPicture(frm_.pictures().get(QStringLiteral("HelpRank_title"), mode));
     frm_.HelpRank.setPicture(frm_.pictures().get(QStringLiteral("HelpRank_Res"), mode));
 }
 
-void FrmMainRankScreen::SetRankLabelsVisible(bool visible) {
+void FrmMainRankScreen::setRankLabelsVisible(bool visible) {
     for (auto* table : {&frm_.RankWinOrder, &frm_.RankWinner, &frm_.RankWinyld, &frm_.RankLoseOrder, &frm_.RankLoser,
                         &frm_.RankLoseyld}) {
         for (auto& label : *table)
@@ -19,38 +19,38 @@ void FrmMainRankScreen::SetRankLabelsVisible(bool visible) {
     }
 }
 
-void FrmMainRankScreen::SetWinnerLabels(int row, const QString& name, const QString& yieldText) {
+void FrmMainRankScreen::setWinnerLabels(int row, const QString& name, const QString& yieldText) {
     frm_.RankWinner[row].setCaption(name);
     frm_.RankWinyld[row].setCaption(yieldText);
 }
 
-void FrmMainRankScreen::SetLoserLabels(int row, const QString& name, const QString& yieldText) {
+void FrmMainRankScreen::setLoserLabels(int row, const QString& name, const QString& yieldText) {
     frm_.RankLoser[row].setCaption(name);
     frm_.RankLoseyld[row].setCaption(yieldText);
 }
 
-void FrmMainRankScreen::SetPressedCursor() {
+void FrmMainRankScreen::setPressedCursor() {
     frm_.setMouseIcon(frm_.cursorPressed());
 }
 
-void FrmMainRankScreen::SetCustomCursor() {
+void FrmMainRankScreen::setCustomCursor() {
     frm_.setMouseIcon(frm_.cursorNormal());
     frm_.setMousePointer(platform::MousePointer::Custom);
 }
 
-void FrmMainRankScreen::PlayClickSound() {
+void FrmMainRankScreen::playClickSound() {
     frm_.playOnce(frm_.Swf_Click_Sound1, frm_.ClickSound1Path);
 }
 
-void FrmMainRankScreen::SetArrowCursor() {
+void FrmMainRankScreen::setArrowCursor() {
     frm_.setMousePointer(platform::MousePointer::Default);
 }
 
-void FrmMainRankScreen::WriteResultMovie(ranking::RankSide side, const QString& path) {
+void FrmMainRankScreen::writeResultMovie(ranking::RankSide side, const QString& path) {
     ModRunMain::WriteResFile(frm_.program(), side == ranking::WinnersSide ? 110 : 111, QStringLiteral("CUSTOM"), path);
 }
 
-void FrmMainRankScreen::PlayResultMovie(ranking::RankSide side, const QString& path) {
+void FrmMainRankScreen::playResultMovie(ranking::RankSide side, const QString& path) {
     platform::MoviePlayer& player = frm_.Swf_WinLose[side];
     player.setMovie(path);
     player.setLoop(true);
@@ -58,20 +58,20 @@ void FrmMainRankScreen::PlayResultMovie(ranking::RankSide side, const QString& p
     player.play();
 }
 
-void FrmMainRankScreen::ShowResultBox(ranking::RankSide side) {
+void FrmMainRankScreen::showResultBox(ranking::RankSide side) {
     frm_.ResultBox[side].setPicture(frm_.pictures().get(QStringLiteral("ResultBox_Res"), side));
     frm_.ResultBox[side].setVisible(true);
 }
 
-void FrmMainRankScreen::StopResultMovie(ranking::RankSide side) {
+void FrmMainRankScreen::stopResultMovie(ranking::RankSide side) {
     frm_.Swf_WinLose[side].stop();
 }
 
-void FrmMainRankScreen::HideResultBox(ranking::RankSide side) {
+void FrmMainRankScreen::hideResultBox(ranking::RankSide side) {
     frm_.ResultBox[side].setVisible(false);
 }
 
-void FrmMainRankScreen::DeleteResultMovie(const QString& path) {
+void FrmMainRankScreen::deleteResultMovie(const QString& path) {
     ModFileAttrib::DeleteMediaFile(path);
 }
 

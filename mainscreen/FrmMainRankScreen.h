@@ -11,22 +11,22 @@ public:
     explicit FrmMainRankScreen(FrmMain& frm) : frm_(frm) {}
 
     // RankPanelView
-    void ShowPanelPictures(int mode) override;
-    void SetRankLabelsVisible(bool visible) override;
-    void SetWinnerLabels(int row, const QString& name, const QString& yieldText) override;
-    void SetLoserLabels(int row, const QString& name, const QString& yieldText) override;
-    void SetPressedCursor() override;
-    void SetCustomCursor() override;
-    void PlayClickSound() override;
+    void showPanelPictures(int mode) override;
+    void setRankLabelsVisible(bool visible) override;
+    void setWinnerLabels(int row, const QString& name, const QString& yieldText) override;
+    void setLoserLabels(int row, const QString& name, const QString& yieldText) override;
+    void setPressedCursor() override;
+    void setCustomCursor() override;
+    void playClickSound() override;
 
     // ResultScreen
-    void SetArrowCursor() override;
-    void WriteResultMovie(ranking::RankSide side, const QString& path) override;
-    void PlayResultMovie(ranking::RankSide side, const QString& path) override;
-    void ShowResultBox(ranking::RankSide side) override;
-    void StopResultMovie(ranking::RankSide side) override;
-    void HideResultBox(ranking::RankSide side) override;
-    void DeleteResultMovie(const QString& path) override;
+    void setArrowCursor() override;
+    void writeResultMovie(ranking::RankSide side, const QString& path) override;
+    void playResultMovie(ranking::RankSide side, const QString& path) override;
+    void showResultBox(ranking::RankSide side) override;
+    void stopResultMovie(ranking::RankSide side) override;
+    void hideResultBox(ranking::RankSide side) override;
+    void deleteResultMovie(const QString& path) override;
     void ShowRanks() override;
     void SwitchHelpRank(int mode) override;
 

@@ -31,8 +31,8 @@ void FrmMain::ShowGameResult() {
 void FrmMain::wireRankPanel() {
     for (auto& tab : Img_button_HelpRank) {
         const int index = tab->index();
-        tab->onMouseDown = [this, index](const platform::MouseEvent& e) { rankPanel.TabMouseDown(index, e.button); };
-        tab->onMouseUp = [this](const platform::MouseEvent& e) { rankPanel.PanelMouseUp(e.button); };
+        tab->onMouseDown = [this, index](const platform::MouseEvent& e) { rankPanel.tabMouseDown(index, e.button); };
+        tab->onMouseUp = [this](const platform::MouseEvent& e) { rankPanel.panelMouseUp(e.button); };
     }
     std::vector<platform::Control*> controls = {&HelpRank, &HelpRankTopBtn_bg};
     for (auto* table : {&RankWinOrder, &RankWinner, &RankWinyld, &RankLoseOrder, &RankLoser, &RankLoseyld}) {
@@ -40,7 +40,7 @@ void FrmMain::wireRankPanel() {
             controls.push_back(label.get());
     }
     for (platform::Control* control : controls) {
-        control->onMouseDown = [this](const platform::MouseEvent& e) { rankPanel.PanelMouseDown(e.button); };
-        control->onMouseUp = [this](const platform::MouseEvent& e) { rankPanel.PanelMouseUp(e.button); };
+        control->onMouseDown = [this](const platform::MouseEvent& e) { rankPanel.panelMouseDown(e.button); };
+        control->onMouseUp = [this](const platform::MouseEvent& e) { rankPanel.panelMouseUp(e.button); };
     }
 }

@@ -6,43 +6,43 @@
 namespace ranking {
 namespace {
 
-constexpr qint64 kStartingFunds = 1000000;
-constexpr qint64 kTopUp = 300000;
+constexpr std::int64_t StartingFunds = 1000000;
+constexpr std::int64_t TopUp = 300000;
 
 } // namespace
 
-qint64 GameBase(qint32 addBailCount) {
-    return kStartingFunds + kTopUp * addBailCount;
+std::int64_t GameBase(std::int32_t addBailCount) {
+    return StartingFunds + TopUp * addBailCount;
 }
 
-qint32 GameProfit(qint32 fundUsable, qint32 addBailCount) {
-    return qint32(fundUsable - GameBase(addBailCount));
+std::int32_t GameProfit(std::int32_t fundUsable, std::int32_t addBailCount) {
+    return std::int32_t(fundUsable - GameBase(addBailCount));
 }
 
-qint32 GameYield(qint32 gameProfit, qint32 addBailCount) {
+std::int32_t GameYield(std::int32_t gameProfit, std::int32_t addBailCount) {
     const double quotient = double(gameProfit) / double(GameBase(addBailCount));
-    return qint32(std::floor(quotient * 10000.0));
+    return std::int32_t(std::floor(quotient * 10000.0));
 }
 
-RankSide ResultSide(qint32 gameProfit) {
+RankSide ResultSide(std::int32_t gameProfit) {
     return gameProfit > 0 ? WinnersSide : LosersSide;
 }
 
-bool EntersTable(const RankTables& tables, RankSide side, qint32 yield) {
+bool EntersTable(const RankTables& tables, RankSide side, std::int32_t yield) {
     const auto& yields = side == WinnersSide ? tables.RankWinYield : tables.RankLoseYield;
-    return yield >= yields[kRankRows - 1];
+    return yield >= yields[RankRows - 1];
 }
 
-int InsertRank(RankTables& tables, RankSide side, qint32 yield, qint32 amount) {
+int InsertRank(RankTables& tables, RankSide side, std::int32_t yield, std::int32_t amount) {
     RankColumns columns = ColumnsOf(tables, side);
-    int row = kRankRows - 1;
-    for (int i = 0; i < kRankRows - 1; ++i) {
+    int row = RankRows - 1;
+    for (int i = 0; i < RankRows - 1; ++i) {
         if (columns.yields[i] < yield || (columns.yields[i] == yield && columns.amounts[i] < amount)) {
             row = i;
             break;
         }
     }
-    for (int i = kRankRows - 1; i > row; --i) {
+    for (int i = RankRows - 1; i > row; --i) {
         columns.names[i] = columns.names[i - 1];
         columns.yields[i] = columns.yields[i - 1];
         columns.amounts[i] = columns.amounts[i - 1];

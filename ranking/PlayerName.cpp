@@ -6,13 +6,13 @@ namespace ranking {
 namespace {
 
 // 255 characters: as long as a classic single-line input box accepts.
-constexpr qsizetype kMaxNameLength = 255;
+constexpr qsizetype MaxNameLength = 255;
 
 } // namespace
 
 QString StorableName(const QString& name) {
-    QString storable = name.left(kMaxNameLength);
-    if (storable.size() == kMaxNameLength && storable.back().isHighSurrogate())
+    QString storable = name.left(MaxNameLength);
+    if (storable.size() == MaxNameLength && storable.back().isHighSurrogate())
         storable.chop(1); // never keep half of an emoji
     for (QChar& c : storable) {
         if (c == u'\t' || c == u'\r' || c == u'\n')
@@ -23,8 +23,8 @@ QString StorableName(const QString& name) {
 
 QString PlayerName(const QString& answer) {
     const QString name = TrimSpaces(StorableName(answer)).toString();
-    if (name.isEmpty() || name == kNamePromptDefault || name == QStringLiteral("\u3000"))
-        return kAnonymousName;
+    if (name.isEmpty() || name == NamePromptDefault || name == QStringLiteral("\u3000"))
+        return AnonymousName;
     return name;
 }
 

@@ -6,8 +6,8 @@
 namespace ranking {
 
 // The name box's title text and answer text when nothing usable was typed.
-inline const QString kNamePromptDefault = QStringLiteral("输入您的姓名");
-inline const QString kAnonymousName = QStringLiteral("匿名客户");
+inline const QString NamePromptDefault = QStringLiteral("输入您的姓名");
+inline const QString AnonymousName = QStringLiteral("匿名客户");
 
 // A name as the rank file can hold it: TAB, CR and LF become spaces (each would split or shift the file's rows)
 // and the length is capped, so a pasted novel cannot outgrow what the loader reads back.

@@ -12,7 +12,7 @@
 namespace ranking {
 namespace {
 
-constexpr char kRankEncoding[] = "GB18030";
+constexpr char RankEncoding[] = "GB18030";
 
 enum class LineOutcome { Skipped, Accepted, Failed };
 
@@ -24,15 +24,15 @@ LineOutcome TakeLine(RankTables& tables, int row, QStringView rawLine) {
         return LineOutcome::Skipped;
     const qsizetype firstTab = line.indexOf(u'\t');
     const qsizetype secondTab = line.indexOf(u'\t', firstTab + 1);
-    RankColumns columns = ColumnsOf(tables, row < kRankRows ? WinnersSide : LosersSide);
-    const int i = row % kRankRows;
+    RankColumns columns = ColumnsOf(tables, row < RankRows ? WinnersSide : LosersSide);
+    const int i = row % RankRows;
     // A line that starts with a TAB keeps its row with an empty name: skipping it would move every later row up.
     columns.names[i] = TrimSpaces(line.first(firstTab)).toString();
-    const std::optional<qint32> yield = ParseRankNumber(line.sliced(firstTab + 1, secondTab - firstTab - 1));
+    const std::optional<std::int32_t> yield = ParseRankNumber(line.sliced(firstTab + 1, secondTab - firstTab - 1));
     if (!yield)
         return LineOutcome::Failed;
     columns.yields[i] = *yield;
-    const std::optional<qint32> amount = ParseRankNumber(line.sliced(secondTab + 1));
+    const std::optional<std::int32_t> amount = ParseRankNumber(line.sliced(secondTab + 1));
     if (!amount)
         return LineOutcome::Failed;
     columns.amounts[i] = *amount;
@@ -42,12 +42,12 @@ LineOutcome TakeLine(RankTables& tables, int row, QStringView rawLine) {
 } // namespace
 
 std::optional<int> ParseRankText(RankTables& tables, QByteArrayView bytes) {
-    QStringDecoder decoder(kRankEncoding);
+    QStringDecoder decoder(RankEncoding);
     if (!decoder.isValid())
         return std::nullopt;
     int row = 0;
     qsizetype start = 0;
-    while (start < bytes.size() && row < kRankLines) {
+    while (start < bytes.size() && row < RankLines) {
         qsizetype end = bytes.indexOf('\r', start); // a line ends at CR or CR LF; a lone LF is text
         if (end < 0)
             end = bytes.size();
@@ -71,15 +71,16 @@ std::optional<int> ParseRankText(RankTables& tables, QByteArrayView bytes) {
 
 QByteArray RankFileText(const RankTables& tables) {
     QString text;
-    auto appendRows = [&text](const std::array<QString, kRankRows>& names, const std::array<qint32, kRankRows>& yields,
-                              const std::array<qint32, kRankRows>& amounts) {
-        for (int i = 0; i < kRankRows; ++i)
+    auto appendRows = [&text](const std::array<QString, RankRows>& names,
+                              const std::array<std::int32_t, RankRows>& yields,
+                              const std::array<std::int32_t, RankRows>& amounts) {
+        for (int i = 0; i < RankRows; ++i)
             text += StorableName(names[i]) + u'\t' + QString::number(yields[i]) + u'\t' + QString::number(amounts[i]) +
                     QStringLiteral("\r\n");
     };
     appendRows(tables.RankWinName, tables.RankWinYield, tables.RankWinAmount);
     appendRows(tables.RankLoseName, tables.RankLoseYield, tables.RankLoseAmount);
-    QStringEncoder encoder(kRankEncoding);
+    QStringEncoder encoder(RankEncoding);
     if (!encoder.isValid())
         return {};
     return encoder.encode(text);

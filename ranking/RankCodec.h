@@ -9,7 +9,7 @@
 
 namespace ranking {
 
-constexpr int kRankLines = 2 * kRankRows;
+constexpr int RankLines = 2 * RankRows;
 
 // Fills rows in file order from the accepted lines of `bytes` and returns how many there were, at most ten.
 // Empty when a number does not fit a 32-bit integer; the rows taken before it keep their new values. Lines that

@@ -12,7 +12,7 @@ namespace {
 
 // Ten rows of names capped at 255 characters take about 10 KiB; 1 MiB leaves room for hand-edited files and
 // still bounds the work any planted file can cause.
-constexpr qint64 kMaxRankFileBytes = 1 << 20;
+constexpr std::int64_t MaxRankFileBytes = 1 << 20;
 
 // A read-only rank.dat means its owner wants it kept; replacing it by a rename would ignore that.
 bool MayReplace(const QString& path) {
@@ -30,15 +30,15 @@ bool LoadRanks(RankTables& tables, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(kMaxRankFileBytes + 1);
+    const QByteArray bytes = file.read(MaxRankFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return false;
-    if (bytes.size() <= kMaxRankFileBytes)
+    if (bytes.size() <= MaxRankFileBytes)
         return ParseRankText(tables, bytes).has_value();
     // Too big: the whole lines within the bound still count, but only ten of them make a readable file.
-    const QByteArrayView head = QByteArrayView(bytes).first(kMaxRankFileBytes);
+    const QByteArrayView head = QByteArrayView(bytes).first(MaxRankFileBytes);
     const std::optional<int> rows = ParseRankText(tables, head.first(head.lastIndexOf('\r') + 1));
-    return rows == kRankLines;
+    return rows == RankLines;
 }
 
 bool SaveRanks(const RankTables& tables, const QString& path) {

@@ -44,7 +44,7 @@ bool IsDecimalNumber(QStringView text) {
 
 } // namespace
 
-std::optional<qint32> ParseRankNumber(QStringView field) {
+std::optional<std::int32_t> ParseRankNumber(QStringView field) {
     const QStringView number = TrimSpaces(field);
     if (!IsDecimalNumber(number))
         return 0;
@@ -55,7 +55,7 @@ std::optional<qint32> ParseRankNumber(QStringView field) {
     const double rounded = std::nearbyint(value); // the default rounding mode: halves go to the even neighbour
     if (std::fabs(rounded) > 2147483647.0)
         return std::nullopt;
-    return qint32(std::fabs(rounded));
+    return std::int32_t(std::fabs(rounded));
 }
 
 } // namespace ranking

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringView>
+#include <cstdint>
 #include <optional>
 
 namespace ranking {
@@ -9,6 +10,6 @@ namespace ranking {
 // The field's value as a non-negative 32-bit integer: a decimal number (sign, fraction and exponent allowed,
 // surrounding spaces too) rounded half to even and made positive; any other text reads 0. Empty when the number
 // does not fit, which makes the whole file count as unreadable.
-std::optional<qint32> ParseRankNumber(QStringView field);
+std::optional<std::int32_t> ParseRankNumber(QStringView field);
 
 } // namespace ranking

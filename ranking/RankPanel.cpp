@@ -5,36 +5,36 @@
 namespace ranking {
 
 void RankPanel::SwitchHelpRank(int mode) {
-    view_.ShowPanelPictures(mode);
+    view_.showPanelPictures(mode);
     HelpRankMode = mode;
-    view_.SetRankLabelsVisible(mode != 0);
+    view_.setRankLabelsVisible(mode != 0);
 }
 
 void RankPanel::ShowRanks(const RankTables& tables) {
-    for (int i = 0; i < kRankRows; ++i) {
-        view_.SetWinnerLabels(i, tables.RankWinName[i], WinnerYieldText(tables.RankWinYield[i]));
-        view_.SetLoserLabels(i, tables.RankLoseName[i], LoserYieldText(tables.RankLoseYield[i]));
+    for (int i = 0; i < RankRows; ++i) {
+        view_.setWinnerLabels(i, tables.RankWinName[i], WinnerYieldText(tables.RankWinYield[i]));
+        view_.setLoserLabels(i, tables.RankLoseName[i], LoserYieldText(tables.RankLoseYield[i]));
     }
 }
 
-void RankPanel::TabMouseDown(int index, int button) {
-    if (button != kLeftButton)
+void RankPanel::tabMouseDown(int index, int button) {
+    if (button != LeftButton)
         return;
-    view_.SetPressedCursor();
+    view_.setPressedCursor();
     if (index == HelpRankMode)
         return;
-    view_.PlayClickSound();
+    view_.playClickSound();
     SwitchHelpRank(index);
 }
 
-void RankPanel::PanelMouseDown(int button) {
-    if (button == kLeftButton)
-        view_.SetPressedCursor();
+void RankPanel::panelMouseDown(int button) {
+    if (button == LeftButton)
+        view_.setPressedCursor();
 }
 
-void RankPanel::PanelMouseUp(int button) {
-    if (button == kLeftButton)
-        view_.SetCustomCursor();
+void RankPanel::panelMouseUp(int button) {
+    if (button == LeftButton)
+        view_.setCustomCursor();
 }
 
 } // namespace ranking

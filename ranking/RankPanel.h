@@ -7,7 +7,7 @@
 namespace ranking {
 
 // The mouse button numbers of the trading screen's events.
-constexpr int kLeftButton = 1;
+constexpr int LeftButton = 1;
 
 class RankPanel {
 public:
@@ -19,11 +19,11 @@ public:
     void ShowRanks(const RankTables& tables);
 
     // A press on tab `index` (Img_button_HelpRank): the page changes at once, with a click, unless it shows already.
-    void TabMouseDown(int index, int button);
+    void tabMouseDown(int index, int button);
     // Any other panel control (HelpRank, HelpRankTopBtn_bg, the rank labels): the cursor follows the left button.
-    void PanelMouseDown(int button);
+    void panelMouseDown(int button);
     // Release on a tab or any other panel control.
-    void PanelMouseUp(int button);
+    void panelMouseUp(int button);
 
     int HelpRankMode = 0;
 

@@ -9,14 +9,14 @@ class RankPanelView {
 public:
     virtual ~RankPanelView() = default;
     // HelpRankTopBtn_bg shows HelpRank_title(mode) and HelpRank shows HelpRank_Res(mode).
-    virtual void ShowPanelPictures(int mode) = 0;
+    virtual void showPanelPictures(int mode) = 0;
     // The order, name and yield labels of both tables, all ten rows.
-    virtual void SetRankLabelsVisible(bool visible) = 0;
-    virtual void SetWinnerLabels(int row, const QString& name, const QString& yieldText) = 0;
-    virtual void SetLoserLabels(int row, const QString& name, const QString& yieldText) = 0;
-    virtual void SetPressedCursor() = 0; // the library picture Img_cursor_click
-    virtual void SetCustomCursor() = 0;  // the library picture Img_cursor
-    virtual void PlayClickSound() = 0;   // Button_Sound1.swf, not looping
+    virtual void setRankLabelsVisible(bool visible) = 0;
+    virtual void setWinnerLabels(int row, const QString& name, const QString& yieldText) = 0;
+    virtual void setLoserLabels(int row, const QString& name, const QString& yieldText) = 0;
+    virtual void setPressedCursor() = 0; // the library picture Img_cursor_click
+    virtual void setCustomCursor() = 0;  // the library picture Img_cursor
+    virtual void playClickSound() = 0;   // Button_Sound1.swf, not looping
 };
 
 } // namespace ranking

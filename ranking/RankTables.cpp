@@ -10,13 +10,13 @@ RankColumns ColumnsOf(RankTables& tables, RankSide side) {
 }
 
 void SetDefaultRanks(RankTables& tables) {
-    for (int i = 0; i < kRankRows; ++i) {
-        const qint32 yield = 50 - 10 * i; // 0.5% for the first place, 0.1% less per place
-        const qint32 amount = 100 * yield;
+    for (int i = 0; i < RankRows; ++i) {
+        const std::int32_t yield = 50 - 10 * i; // 0.5% for the first place, 0.1% less per place
+        const std::int32_t amount = 100 * yield;
         tables.RankWinName[i] = QStringLiteral("上榜客户%1").arg(i + 1);
         tables.RankWinYield[i] = yield;
         tables.RankWinAmount[i] = amount;
-        tables.RankLoseName[i] = QStringLiteral("上榜客户%1").arg(i + 1 + kRankRows);
+        tables.RankLoseName[i] = QStringLiteral("上榜客户%1").arg(i + 1 + RankRows);
         tables.RankLoseYield[i] = yield;
         tables.RankLoseAmount[i] = amount;
     }

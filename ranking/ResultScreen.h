@@ -10,18 +10,18 @@ namespace ranking {
 class ResultScreen {
 public:
     virtual ~ResultScreen() = default;
-    virtual void SetArrowCursor() = 0;
-    virtual void SetCustomCursor() = 0; // the library picture Img_cursor
+    virtual void setArrowCursor() = 0;
+    virtual void setCustomCursor() = 0; // the library picture Img_cursor
     // Writes the result movie of `side` (embedded movie 110 for the winners, 111 for the losers) to `path`.
-    virtual void WriteResultMovie(RankSide side, const QString& path) = 0;
+    virtual void writeResultMovie(RankSide side, const QString& path) = 0;
     // On Swf_WinLose(side): Movie = path, Loop = True, GotoFrame(0), Play.
-    virtual void PlayResultMovie(RankSide side, const QString& path) = 0;
+    virtual void playResultMovie(RankSide side, const QString& path) = 0;
     // ResultBox(side) gets the picture ResultBox_Res(side) and becomes visible.
-    virtual void ShowResultBox(RankSide side) = 0;
-    virtual void StopResultMovie(RankSide side) = 0;
-    virtual void HideResultBox(RankSide side) = 0;
+    virtual void showResultBox(RankSide side) = 0;
+    virtual void stopResultMovie(RankSide side) = 0;
+    virtual void hideResultBox(RankSide side) = 0;
     // Removes the movie file at `path` if it is there, read-only or hidden included.
-    virtual void DeleteResultMovie(const QString& path) = 0;
+    virtual void deleteResultMovie(const QString& path) = 0;
     // The screen's RankPanel.
     virtual void ShowRanks() = 0;
     virtual void SwitchHelpRank(int mode) = 0;

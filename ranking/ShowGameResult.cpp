@@ -19,13 +19,13 @@ QString ResultMovieName(RankSide side) {
 // A result good or bad enough for its table: insert, ask for the name, highlight, refresh and save.
 void EnterTable(RankTables& tables, ResultScreen& screen, platform::Dialogs& dialogs, const GameResultInput& input,
                 RankSide side, const GameResult& result, const QString& yieldText) {
-    const qint64 amount = std::llabs(qint64(result.GameProfit));
-    const int row = InsertRank(tables, side, result.GameYield, qint32(amount));
+    const std::int64_t amount = std::llabs(std::int64_t(result.GameProfit));
+    const int row = InsertRank(tables, side, result.GameYield, std::int32_t(amount));
     const QString answer =
-        dialogs.inputBox(EntersTablePrompt(side, amount, yieldText, row), kGameOverTitle, kNamePromptDefault);
+        dialogs.inputBox(EntersTablePrompt(side, amount, yieldText, row), GameOverTitle, NamePromptDefault);
     ColumnsOf(tables, side).names[row] = PlayerName(answer);
     tables.RankHighlightKind = side == WinnersSide ? 1 : 2;
-    tables.RankHighlightRow = qint16(row);
+    tables.RankHighlightRow = std::int16_t(row);
     screen.ShowRanks();
     SaveRanks(tables, input.RankFilePath); // a failed save changes nothing the player sees
 }
@@ -34,33 +34,33 @@ void EnterTable(RankTables& tables, ResultScreen& screen, platform::Dialogs& dia
 
 GameResult ShowGameResult(RankTables& tables, ResultScreen& screen, platform::Dialogs& dialogs,
                           const GameResultInput& input) {
-    screen.SetArrowCursor();
+    screen.setArrowCursor();
     GameResult result;
     result.GameProfit = GameProfit(input.FundUsable, input.AddBailCount);
-    const qint32 signedYield = GameYield(result.GameProfit, input.AddBailCount);
+    const std::int32_t signedYield = GameYield(result.GameProfit, input.AddBailCount);
     const QString yieldText = game::FormatYield(signedYield);
-    result.GameYield = qint32(std::llabs(qint64(signedYield)));
+    result.GameYield = std::int32_t(std::llabs(std::int64_t(signedYield)));
 
     if (result.GameProfit == 0) {
-        dialogs.messageBox(kEvenMessage, kGameOverTitle, platform::MessageIcon::Information);
+        dialogs.messageBox(EvenMessage, GameOverTitle, platform::MessageIcon::Information);
     } else {
         const RankSide side = ResultSide(result.GameProfit);
         result.ResultMoviePath = input.AppPath + ResultMovieName(side);
-        screen.WriteResultMovie(side, result.ResultMoviePath);
-        screen.PlayResultMovie(side, result.ResultMoviePath);
-        screen.ShowResultBox(side);
+        screen.writeResultMovie(side, result.ResultMoviePath);
+        screen.playResultMovie(side, result.ResultMoviePath);
+        screen.showResultBox(side);
         if (EntersTable(tables, side, result.GameYield)) {
             EnterTable(tables, screen, dialogs, input, side, result, yieldText);
         } else {
-            const qint64 amount = std::llabs(qint64(result.GameProfit));
-            dialogs.messageBox(BelowTableMessage(side, amount, yieldText), kGameOverTitle,
+            const std::int64_t amount = std::llabs(std::int64_t(result.GameProfit));
+            dialogs.messageBox(BelowTableMessage(side, amount, yieldText), GameOverTitle,
                                platform::MessageIcon::Information);
         }
-        screen.StopResultMovie(side);
-        screen.HideResultBox(side);
-        screen.DeleteResultMovie(result.ResultMoviePath);
+        screen.stopResultMovie(side);
+        screen.hideResultBox(side);
+        screen.deleteResultMovie(result.ResultMoviePath);
     }
-    screen.SetCustomCursor();
+    screen.setCustomCursor();
     screen.SwitchHelpRank(1);
     return result;
 }

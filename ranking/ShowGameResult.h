@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "ranking/RankTables.h"
 #include "ranking/ResultScreen.h"
@@ -13,16 +14,16 @@ class Dialogs;
 namespace ranking {
 
 struct GameResultInput {
-    qint32 FundUsable = 0; // the whole account, every lot closed
-    qint32 AddBailCount = 0;
+    std::int32_t FundUsable = 0; // the whole account, every lot closed
+    std::int32_t AddBailCount = 0;
     QString AppPath; // the application folder, ending in a separator
     QString RankFilePath;
 };
 
 struct GameResult {
-    qint32 GameProfit = 0;
-    qint32 GameYield = 0;    // absolute, as the tables store it
-    QString ResultMoviePath; // empty for an even game
+    std::int32_t GameProfit = 0;
+    std::int32_t GameYield = 0; // absolute, as the tables store it
+    QString ResultMoviePath;    // empty for an even game
 };
 
 // Runs the whole end of a game on `screen` and `dialogs`; a result that enters a table gets its row, the highlight

@@ -12,7 +12,7 @@
 
 namespace {
 // Rows 0 to 302 hold the title and subtitle; the provider line below them is revealed as a band of its own.
-constexpr long TitleRows = 303;
+constexpr std::int32_t TitleRows = 303;
 } // namespace
 
 FrmLogo::FrmLogo(Program& program)
@@ -38,8 +38,8 @@ FrmLogo::FrmLogo(Program& program)
 void FrmLogo::onLoad() {
     program_.globals().LogoShown = true;
     ModShieldRightBtn::EnumFlashChild(program_.globals(), *this);
-    const long screenW = ModSetDisp::ScreenWidthTwips(program_);
-    const long screenH = ModSetDisp::ScreenHeightTwips(program_);
+    const std::int32_t screenW = ModSetDisp::ScreenWidthTwips(program_);
+    const std::int32_t screenH = ModSetDisp::ScreenHeightTwips(program_);
     PicLOGO.move((screenW - PicLOGO.width()) / 2, (screenH - PicLOGO.height()) / 2 - 900);
     // The movie's bottom edge lies one pixel above the logo's.
     Swf_Provider_blink.move((screenW - Swf_Provider_blink.width()) / 2,
@@ -63,8 +63,8 @@ void FrmLogo::Timer1_Timer() {
         PicLOGOSrc.setPicture(screenPicture(QStringLiteral("FrmLogo_Logo")));
         PicLOGOSrc.sizeToPicture();
     }
-    const long h = std::lround(PicLOGOSrc.scaleHeight());
-    const long w = std::lround(PicLOGOSrc.scaleWidth());
+    const std::int32_t h = static_cast<std::int32_t>(std::lround(PicLOGOSrc.scaleHeight()));
+    const std::int32_t w = static_cast<std::int32_t>(std::lround(PicLOGOSrc.scaleWidth()));
     const bool providerBand = BandHeight == h - TitleRows || BandHeight == 98;
     FadeAlpha = std::min(255, FadeAlpha + (providerBand ? 5 : 15));
     ModImgAPI::BlendRect(0, BandTop, w, BandHeight, PicLOGOSrc, PicLOGO, FadeAlpha);
@@ -81,7 +81,7 @@ void FrmLogo::Timer1_Timer() {
         Swf_Provider_blink.setVisible(true);
         return;
     }
-    const long finished = BandHeight;
+    const std::int32_t finished = BandHeight;
     BandTop += BandHeight;
     if (finished == TitleRows) {
         BandHeight = 98;

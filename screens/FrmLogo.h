@@ -6,6 +6,8 @@
 #include "platform/PictureBox.h"
 #include "screens/IntroScreen.h"
 
+#include <cstdint>
+
 class FrmLogo final : public IntroScreen {
 public:
     explicit FrmLogo(Program& program);
@@ -20,8 +22,8 @@ public:
     platform::FormTimer Timer3; // fade-out
 
     int FadeAlpha = 0;
-    long BandTop = 0;
-    long BandHeight = 0;
+    std::int32_t BandTop = 0;
+    std::int32_t BandHeight = 0;
     bool LastBand = false;
     int HoldTicks = 0;
     QString BlinkMoviePath;

@@ -9,7 +9,7 @@
 
 namespace {
 // The welcome text is revealed 75 pixel rows at a time.
-constexpr long BandRows = 75;
+constexpr std::int32_t BandRows = 75;
 } // namespace
 
 FrmWelcome::FrmWelcome(Program& program)
@@ -51,8 +51,8 @@ void FrmWelcome::onResize() {
 }
 
 void FrmWelcome::Timer1_Timer() {
-    const long h = std::lround(Pic_Welcome_Src.scaleHeight());
-    const long w = std::lround(Pic_Welcome_Src.scaleWidth());
+    const std::int32_t h = static_cast<std::int32_t>(std::lround(Pic_Welcome_Src.scaleHeight()));
+    const std::int32_t w = static_cast<std::int32_t>(std::lround(Pic_Welcome_Src.scaleWidth()));
     FadeAlpha = std::min(255, FadeAlpha + 15);
     ModImgAPI::BlendRectOnto(0, BandTop, w, BandHeight, Pic_Welcome_Src, Pic_Welcome, FadeAlpha);
     if (FadeAlpha != 255)

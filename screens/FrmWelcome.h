@@ -5,6 +5,8 @@
 #include "platform/PictureBox.h"
 #include "screens/IntroScreen.h"
 
+#include <cstdint>
+
 class FrmWelcome final : public IntroScreen {
 public:
     explicit FrmWelcome(Program& program);
@@ -19,8 +21,8 @@ public:
     platform::FormTimer Timer4; // hand-over
 
     int FadeAlpha = 0;
-    long BandTop = 0;
-    long BandHeight = 0;
+    std::int32_t BandTop = 0;
+    std::int32_t BandHeight = 0;
     bool LastBand = false;
     int HoldTicks = 0;
 

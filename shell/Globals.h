@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace platform {
 class MoviePlayer;
@@ -11,8 +12,8 @@ struct Globals {
     // Folder of the program file, always ending in "/".
     QString AppPath;
     // Desktop size in pixels when the program started.
-    long OrigScreenWidth = 0;
-    long OrigScreenHeight = 0;
+    std::int32_t OrigScreenWidth = 0;
+    std::int32_t OrigScreenHeight = 0;
     bool TipLoaded = false;
     // Each screen's flag is true from its Load to its Unload, so a second start can raise the right screen.
     bool LogoShown = false;

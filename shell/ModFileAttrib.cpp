@@ -5,7 +5,7 @@
 
 namespace ModFileAttrib {
 
-bool SetFileAttrib(const QString& path, long attributes) {
+bool SetFileAttrib(const QString& path, std::int32_t attributes) {
     return platform::setFileAttributes(path, static_cast<int>(attributes));
 }
 

@@ -10,7 +10,8 @@ namespace ModImgAPI {
 
 namespace {
 
-void blend(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target, int opacity) {
+void blend(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, platform::PictureBox& source,
+           platform::PictureBox& target, int opacity) {
     platform::blendOnto(target.surface(), source.surface(),
                         QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)),
                         opacity);
@@ -18,15 +19,15 @@ void blend(long x, long y, long w, long h, platform::PictureBox& source, platfor
 
 } // namespace
 
-void BlendRect(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target,
-               int opacity) {
+void BlendRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, platform::PictureBox& source,
+               platform::PictureBox& target, int opacity) {
     target.cls();
     blend(x, y, w, h, source, target, opacity);
     target.surfaceChanged();
 }
 
-void BlendRectOnto(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target,
-                   int opacity) {
+void BlendRectOnto(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, platform::PictureBox& source,
+                   platform::PictureBox& target, int opacity) {
     blend(x, y, w, h, source, target, opacity);
     target.refresh();
 }

@@ -1,6 +1,8 @@
 // Fades: constant-opacity blends from a hidden source picture box into a visible target picture box.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 class PictureBox;
 }
@@ -8,10 +10,11 @@ class PictureBox;
 namespace ModImgAPI {
 
 // Clears the target, then blends the rectangle (same place in both boxes); the target shows it at its next paint.
-void BlendRect(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target, int opacity);
+void BlendRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, platform::PictureBox& source,
+               platform::PictureBox& target, int opacity);
 // Blends the rectangle into what the target already shows, and refreshes the target.
-void BlendRectOnto(long x, long y, long w, long h, platform::PictureBox& source, platform::PictureBox& target,
-                   int opacity);
+void BlendRectOnto(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, platform::PictureBox& source,
+                   platform::PictureBox& target, int opacity);
 // Clears the target, then blends the whole source, and refreshes the target.
 void BlendWhole(platform::PictureBox& source, platform::PictureBox& target, int opacity);
 

@@ -10,18 +10,18 @@ namespace ModSetDisp {
 
 namespace {
 // 15 twips to a pixel, whatever the system's own setting.
-constexpr long TwipsPerPixel = 15;
+constexpr std::int32_t TwipsPerPixel = 15;
 } // namespace
 
-long ScreenWidthTwips(Program& program) {
+std::int32_t ScreenWidthTwips(Program& program) {
     return program.runtime().display.presentationSize().width() * TwipsPerPixel;
 }
 
-long ScreenHeightTwips(Program& program) {
+std::int32_t ScreenHeightTwips(Program& program) {
     return program.runtime().display.presentationSize().height() * TwipsPerPixel;
 }
 
-long SetDisplayMode(Program& program, long width, long height, int, long) {
+std::int32_t SetDisplayMode(Program& program, std::int32_t width, std::int32_t height, int, std::int32_t) {
     const int result =
         program.runtime().display.setPresentationSize(QSize(static_cast<int>(width), static_cast<int>(height)));
     program.runtime().host.presentationChanged();

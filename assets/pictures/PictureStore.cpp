@@ -13,7 +13,7 @@ namespace pictures {
 
 namespace {
 
-const QString kFolder = QStringLiteral(":/pictures/");
+const QString Folder = QStringLiteral(":/pictures/");
 
 // Qt's own PNG reader, without loading every image plugin first to ask whether it knows the file better.
 QImage readPng(const QString& path) {
@@ -26,7 +26,7 @@ QImage readPng(const QString& path) {
 
 PictureStore::PictureStore(bool library) : keep_(library) {
     initPictureResources();
-    QFile file(kFolder + QStringLiteral("catalogue.txt"));
+    QFile file(Folder + QStringLiteral("catalogue.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QList<PictureEntry> all = parseCatalogue(QString::fromUtf8(file.readAll()));
@@ -45,10 +45,10 @@ platform::PicturePtr PictureStore::get(const QString& name, int index) {
     const auto entry = entries_.constFind(stem);
     if (entry == entries_.constEnd())
         return nullptr;
-    QImage base = readPng(kFolder + stem + QStringLiteral(".png"));
+    QImage base = readPng(Folder + stem + QStringLiteral(".png"));
     if (base.size() != entry->size)
         return nullptr;
-    const QString doubledPath = kFolder + stem + QStringLiteral("@2x.png");
+    const QString doubledPath = Folder + stem + QStringLiteral("@2x.png");
     auto picture = std::make_shared<const platform::Picture>(
         entry->name, entry->index, std::move(base), [doubledPath] { return readPng(doubledPath); }, entry->hotspot);
     decoded_.insert(stem, picture);

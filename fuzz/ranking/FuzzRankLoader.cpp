@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     RankTables expected = AsReloaded(loaded);
     RankTables reloaded;
-    if (ParseRankText(reloaded, RankFileText(loaded)) != kRankLines || !SameRows(reloaded, expected))
+    if (ParseRankText(reloaded, RankFileText(loaded)) != RankLines || !SameRows(reloaded, expected))
         __builtin_trap();
     return 0;
 }

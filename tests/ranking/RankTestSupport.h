@@ -17,14 +17,14 @@ inline ranking::RankTables DefaultTables() {
 // Row 0 to 9 (winners, then losers) as "name/yield/amount".
 inline QString RowText(ranking::RankTables& tables, int row) {
     const ranking::RankColumns columns =
-        ranking::ColumnsOf(tables, row < ranking::kRankRows ? ranking::WinnersSide : ranking::LosersSide);
-    const int i = row % ranking::kRankRows;
+        ranking::ColumnsOf(tables, row < ranking::RankRows ? ranking::WinnersSide : ranking::LosersSide);
+    const int i = row % ranking::RankRows;
     return QStringLiteral("%1/%2/%3").arg(columns.names[i]).arg(columns.yields[i]).arg(columns.amounts[i]);
 }
 
 inline QStringList AllRows(ranking::RankTables tables) {
     QStringList rows;
-    for (int row = 0; row < 2 * ranking::kRankRows; ++row)
+    for (int row = 0; row < 2 * ranking::RankRows; ++row)
         rows << RowText(tables, row);
     return rows;
 }

@@ -17,7 +17,7 @@ using namespace ranking_test;
 namespace {
 
 // Hundreds of kills at scattered moments, yet a few seconds on a busy machine: each round forks a process.
-constexpr int kRounds = 200;
+constexpr int Rounds = 200;
 
 // The child's work: save the two versions in turn forever, one byte on the pipe after each save.
 [[noreturn]] void SaveForever(const RankTables& first, const RankTables& second, const QString& path, int pipe) {
@@ -65,7 +65,7 @@ private Q_SLOTS:
         std::mt19937 random(20261213); // fixed: a failure can be replayed
         std::uniform_int_distribution<int> savesBeforeKill(0, 2);
         int killedMidSave = 0;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < Rounds; ++round) {
             int pipe[2];
             QCOMPARE(::pipe(pipe), 0);
             const pid_t child = ::fork();
@@ -89,7 +89,7 @@ private Q_SLOTS:
             if (QFile::exists(path + ".bak"))
                 ++killedMidSave;
         }
-        qInfo("%d of %d kills landed while the backup was being written", killedMidSave, kRounds);
+        qInfo("%d of %d kills landed while the backup was being written", killedMidSave, Rounds);
     }
 };
 

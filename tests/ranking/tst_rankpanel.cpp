@@ -11,17 +11,17 @@ namespace {
 
 class RecordingPanelView final : public RankPanelView {
 public:
-    void ShowPanelPictures(int mode) override { calls << QStringLiteral("pictures %1").arg(mode); }
-    void SetRankLabelsVisible(bool visible) override { calls << QStringLiteral("labels shown %1").arg(visible); }
-    void SetWinnerLabels(int row, const QString& name, const QString& yieldText) override {
+    void showPanelPictures(int mode) override { calls << QStringLiteral("pictures %1").arg(mode); }
+    void setRankLabelsVisible(bool visible) override { calls << QStringLiteral("labels shown %1").arg(visible); }
+    void setWinnerLabels(int row, const QString& name, const QString& yieldText) override {
         labels << QStringLiteral("win %1 %2 %3").arg(row).arg(name, yieldText);
     }
-    void SetLoserLabels(int row, const QString& name, const QString& yieldText) override {
+    void setLoserLabels(int row, const QString& name, const QString& yieldText) override {
         labels << QStringLiteral("lose %1 %2 %3").arg(row).arg(name, yieldText);
     }
-    void SetPressedCursor() override { calls << "pressed cursor"; }
-    void SetCustomCursor() override { calls << "custom cursor"; }
-    void PlayClickSound() override { calls << "click"; }
+    void setPressedCursor() override { calls << "pressed cursor"; }
+    void setCustomCursor() override { calls << "custom cursor"; }
+    void playClickSound() override { calls << "click"; }
 
     QStringList calls;
     QStringList labels;
@@ -38,10 +38,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("button");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("tab already shown") << 0 << 0 << kLeftButton << QStringList{"pressed cursor"};
-        QTest::newRow("rank tab") << 0 << 1 << kLeftButton
+        QTest::newRow("tab already shown") << 0 << 0 << LeftButton << QStringList{"pressed cursor"};
+        QTest::newRow("rank tab") << 0 << 1 << LeftButton
                                   << QStringList{"pressed cursor", "click", "pictures 1", "labels shown 1"};
-        QTest::newRow("help tab") << 1 << 0 << kLeftButton
+        QTest::newRow("help tab") << 1 << 0 << LeftButton
                                   << QStringList{"pressed cursor", "click", "pictures 0", "labels shown 0"};
         QTest::newRow("right button ignored") << 0 << 1 << 2 << QStringList{};
     }
@@ -53,7 +53,7 @@ private Q_SLOTS:
         RecordingPanelView view;
         RankPanel panel(view);
         panel.HelpRankMode = mode;
-        panel.TabMouseDown(index, button);
+        panel.tabMouseDown(index, button);
         QCOMPARE(view.calls, calls);
         QCOMPARE(panel.HelpRankMode, calls.size() > 1 ? index : mode);
     }
@@ -61,10 +61,10 @@ private Q_SLOTS:
     void followsLeftButtonWithCursor() {
         RecordingPanelView view;
         RankPanel panel(view);
-        panel.PanelMouseDown(2);
-        panel.PanelMouseUp(2);
-        panel.PanelMouseDown(kLeftButton);
-        panel.PanelMouseUp(kLeftButton);
+        panel.panelMouseDown(2);
+        panel.panelMouseUp(2);
+        panel.panelMouseDown(LeftButton);
+        panel.panelMouseUp(LeftButton);
         QCOMPARE(view.calls, (QStringList{"pressed cursor", "custom cursor"}));
     }
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
         RankPanel panel(view);
         panel.SwitchHelpRank(0); // hidden labels are refreshed all the same
         panel.ShowRanks(tables);
-        QCOMPARE(view.labels.size(), 2 * kRankRows);
+        QCOMPARE(view.labels.size(), 2 * RankRows);
         QCOMPARE((QStringList{view.labels[0], view.labels[1], view.labels[8], view.labels[9]}), firstAndLast);
     }
 };

@@ -75,8 +75,8 @@ private Q_SLOTS:
         if (!enters)
             return;
         QCOMPARE(InsertRank(tables, WinnersSide, yield, amount), row);
-        QCOMPARE(AllRows(tables).mid(0, kRankRows), winners);
-        QCOMPARE(AllRows(tables).mid(kRankRows), AllRows(DefaultTables()).mid(kRankRows));
+        QCOMPARE(AllRows(tables).mid(0, RankRows), winners);
+        QCOMPARE(AllRows(tables).mid(RankRows), AllRows(DefaultTables()).mid(RankRows));
     }
 
     void insertsLosers() {
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(InsertRank(tables, LosersSide, 1000, 100000), 0);
         QCOMPARE(RowText(tables, 5), QStringLiteral("上榜客户6/1000/100000"));
         QCOMPARE(RowText(tables, 9), QStringLiteral("上榜客户9/20/2000"));
-        QCOMPARE(AllRows(tables).mid(0, kRankRows), AllRows(DefaultTables()).mid(0, kRankRows));
+        QCOMPARE(AllRows(tables).mid(0, RankRows), AllRows(DefaultTables()).mid(0, RankRows));
     }
 
     void namesPlayer_data() {

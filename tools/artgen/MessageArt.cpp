@@ -10,17 +10,17 @@ namespace {
 
 // Places of the controls laid over the messages, in each message picture's own pixels. The picture
 // PromptText sits at 212, 34 in the prompt box and PromptText_WithBG at 210, 27.
-constexpr qreal kDigitsLeft = 245 - 212; // PAL(1); PAL(i) is 22 pixels further per digit
-constexpr qreal kDigitsTop = 68 - 34;
-constexpr qreal kDigitsRight = kDigitsLeft + 6 * 22 + 27; // right edge of PAL(7)
-constexpr qreal kYieldLeft = 314 - 212;                   // Lbl_Yield
-constexpr qreal kForceLeft = 244 - 212;                   // ForceSubAmount, 28 x 30
-constexpr qreal kForceTop = 103 - 34;
-constexpr qreal kMaxAmountLeft = 411 - 210; // lbl_AddBailMaxAmount, 28 x 30
-constexpr qreal kMaxAmountTop = 32 - 27;
-constexpr qreal kClickTimeLeft = 213 - 210; // lbl_AddBail_Button_ClickTime, 28 x 30
-constexpr qreal kClickTimeTop = 104 - 27;
-constexpr qreal kDigitWidth = 28;
+constexpr qreal DigitsLeft = 245 - 212; // PAL(1); PAL(i) is 22 pixels further per digit
+constexpr qreal DigitsTop = 68 - 34;
+constexpr qreal DigitsRight = DigitsLeft + 6 * 22 + 27; // right edge of PAL(7)
+constexpr qreal YieldLeft = 314 - 212;                  // Lbl_Yield
+constexpr qreal ForceLeft = 244 - 212;                  // ForceSubAmount, 28 x 30
+constexpr qreal ForceTop = 103 - 34;
+constexpr qreal MaxAmountLeft = 411 - 210; // lbl_AddBailMaxAmount, 28 x 30
+constexpr qreal MaxAmountTop = 32 - 27;
+constexpr qreal ClickTimeLeft = 213 - 210; // lbl_AddBail_Button_ClickTime, 28 x 30
+constexpr qreal ClickTimeTop = 104 - 27;
+constexpr qreal DigitWidth = 28;
 
 QColor messageRed(const PictureEntry& e) {
     return e.name.contains(QLatin1String("_HL_")) || e.name.endsWith(QLatin1String("_HL")) ? color::promptRedDark
@@ -51,15 +51,15 @@ void paintPromptText(QPainter& p, const PictureEntry& e, const ArtSources& src) 
         break;
     case 2: { // the count of forced lots fills the gap before the last words
         lines(p, QRectF(0, 2, 252, 64), src.text(QStringLiteral("prompt.2.lead")), f, red, Qt::AlignHCenter, 29);
-        say(p, kForceLeft + kDigitWidth + 3, kForceTop + 15, src.text(QStringLiteral("prompt.2.tail")), f, red);
+        say(p, ForceLeft + DigitWidth + 3, ForceTop + 15, src.text(QStringLiteral("prompt.2.tail")), f, red);
         break;
     }
     case 3:
     case 4: { // seven digit places in the middle line, the yield label after the last caption
         say(p, 12, 17, src.text(QStringLiteral("prompt.%1").arg(e.index)), f, red);
-        say(p, kDigitsRight + 4, kDigitsTop + 15, src.text(QStringLiteral("prompt.unit")), f, red);
+        say(p, DigitsRight + 4, DigitsTop + 15, src.text(QStringLiteral("prompt.unit")), f, red);
         const QString yield = src.text(QStringLiteral("prompt.yield"));
-        say(p, kYieldLeft - textWidth(f, yield) - 2, 83, yield, f, red);
+        say(p, YieldLeft - textWidth(f, yield) - 2, 83, yield, f, red);
         break;
     }
     default:
@@ -94,11 +94,11 @@ void paintPromptWithBG(QPainter& p, const PictureEntry& e, const ArtSources& src
     }
     // "The game allows [1] top-up of margin, you have made [1], no more": the two digits complete the sentence.
     const QString a = src.text(QStringLiteral("withbg.5.a"));
-    say(p, kMaxAmountLeft - 2 - textWidth(f, a), kMaxAmountTop + 15, a, f, red);
-    say(p, kMaxAmountLeft + kDigitWidth, kMaxAmountTop + 15, src.text(QStringLiteral("withbg.5.b")), f, red);
+    say(p, MaxAmountLeft - 2 - textWidth(f, a), MaxAmountTop + 15, a, f, red);
+    say(p, MaxAmountLeft + DigitWidth, MaxAmountTop + 15, src.text(QStringLiteral("withbg.5.b")), f, red);
     const QString c = src.text(QStringLiteral("withbg.5.c"));
     say(p, (252 - textWidth(f, c)) / 2, 56, c, f, red);
-    say(p, kClickTimeLeft + kDigitWidth, kClickTimeTop + 15, src.text(QStringLiteral("withbg.5.d")), f, red);
+    say(p, ClickTimeLeft + DigitWidth, ClickTimeTop + 15, src.text(QStringLiteral("withbg.5.d")), f, red);
 }
 
 void paintDigit(QPainter& p, const PictureEntry& e, const ArtSources&) {

@@ -9,9 +9,9 @@ using namespace art;
 namespace {
 
 // Where the chart box Share_List lies, and its grid inside it: every 30 s across, every 250 points down.
-constexpr QPointF kChart(114, 199);
-constexpr int kGridX[] = {4, 94, 184, 274, 364, 454, 544};
-constexpr int kGridY[] = {4, 63, 122, 181, 240};
+constexpr QPointF Chart(114, 199);
+constexpr int GridX[] = {4, 94, 184, 274, 364, 454, 544};
+constexpr int GridY[] = {4, 63, 122, 181, 240};
 
 void caption(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text, const QFont& f,
              const QColor& c) {
@@ -90,20 +90,20 @@ void chartFrame(QPainter& p, const ArtSources& src) {
             QColor(0xCF, 0xE2, 0xFF));
     p.setPen(QPen(color::navyLine.lighter(150), 1));
     p.setBrush(Qt::black);
-    p.drawRect(QRectF(kChart.x() - 1.5, kChart.y() - 1.5, 552, 248));
+    p.drawRect(QRectF(Chart.x() - 1.5, Chart.y() - 1.5, 552, 248));
 
     const QFont f = sans(11, QFont::Bold);
     const QColor c(0xA9, 0xC4, 0xEA);
     const char* prices[] = {"5500", "5250", "5000", "4750", "4500"};
     for (int i = 0; i < 5; ++i) {
-        const qreal y = kChart.y() + kGridY[i];
+        const qreal y = Chart.y() + GridY[i];
         caption(p, QRectF(60, y - 8, 48, 16), Qt::AlignRight, QString::fromLatin1(prices[i]), f, c);
-        caption(p, QRectF(kChart.x() + 549 + 6, y - 8, 48, 16), Qt::AlignLeft, QString::fromLatin1(prices[i]), f, c);
+        caption(p, QRectF(Chart.x() + 549 + 6, y - 8, 48, 16), Qt::AlignLeft, QString::fromLatin1(prices[i]), f, c);
     }
     const char* times[] = {"00:00", "00:30", "01:00", "01:30", "02:00", "02:30", "03:00"};
     for (int i = 0; i < 7; ++i) {
-        const qreal x = kChart.x() + kGridX[i];
-        caption(p, QRectF(x - 24, kChart.y() + 245 + 5, 48, 16), Qt::AlignHCenter, QString::fromLatin1(times[i]), f, c);
+        const qreal x = Chart.x() + GridX[i];
+        caption(p, QRectF(x - 24, Chart.y() + 245 + 5, 48, 16), Qt::AlignHCenter, QString::fromLatin1(times[i]), f, c);
     }
 }
 
@@ -183,8 +183,8 @@ void paintScreenBehind(QPainter& p, const QPointF& place, const ArtSources& src)
 void paintChartGrid(QPainter& p, const PictureEntry&, const ArtSources&) {
     p.fillRect(QRectF(0, 0, 549, 245), Qt::black);
     const QColor grid(0, 100, 0);
-    for (const int x : kGridX)
+    for (const int x : GridX)
         p.fillRect(QRectF(x, 0, 1, 245), grid);
-    for (const int y : kGridY)
+    for (const int y : GridY)
         p.fillRect(QRectF(0, y, 549, 1), grid);
 }

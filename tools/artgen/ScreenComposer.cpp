@@ -16,7 +16,7 @@ void label(QPainter& p, const QRectF& r, const QString& text, const FontSpec& sp
     p.drawText(r, int(Qt::AlignTop | Qt::TextSingleLine | align), text);
 }
 
-const QColor kAccount(0x11, 0x64, 0x15);
+const QColor AccountGreen(0x11, 0x64, 0x15);
 
 } // namespace
 
@@ -44,7 +44,7 @@ void ScreenComposer::drawBase(QPainter& p, bool running) const {
     const int tops[] = {233, 270, 306, 342, 377, 414};
     for (int i = 0; i < 6; ++i)
         label(p, QRectF(862, tops[i], 83, 18), QString::fromLatin1(values[running][i]),
-              FontSpec{QStringLiteral("Verdana"), 12, true, true}, kAccount, Qt::AlignRight);
+              FontSpec{QStringLiteral("Verdana"), 12, true, true}, AccountGreen, Qt::AlignRight);
     drawScreenPicture(p, QStringLiteral("Share_List_Grid"), 114, 199);
     drawPicture(p, QStringLiteral("MP"), running ? 7 : 0, 805, 42);
     // Round buttons: start only between games, stop only during one, exit only between games.

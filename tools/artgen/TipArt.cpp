@@ -9,7 +9,7 @@ using namespace art;
 namespace {
 
 // Img_Button_CloseTip lies at 9615, 6015 twips and Img_Tip at 6540, 5895: 205, 8 pixels into the bubble, 16 x 16.
-constexpr QRectF kCloseBox(205, 8, 16, 16);
+constexpr QRectF CloseBox(205, 8, 16, 16);
 
 void bulb(QPainter& p, const QPointF& c) {
     p.setPen(Qt::NoPen);
@@ -55,10 +55,10 @@ void paintTip(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     // Close box under its hotspot.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 235));
-    p.drawRoundedRect(kCloseBox, 4, 4);
+    p.drawRoundedRect(CloseBox, 4, 4);
     p.setPen(QPen(color::blueDeep, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(kCloseBox.topLeft() + QPointF(4.5, 4.5), kCloseBox.bottomRight() - QPointF(4.5, 4.5));
-    p.drawLine(kCloseBox.topRight() + QPointF(-4.5, 4.5), kCloseBox.bottomLeft() + QPointF(4.5, -4.5));
+    p.drawLine(CloseBox.topLeft() + QPointF(4.5, 4.5), CloseBox.bottomRight() - QPointF(4.5, 4.5));
+    p.drawLine(CloseBox.topRight() + QPointF(-4.5, 4.5), CloseBox.bottomLeft() + QPointF(4.5, -4.5));
 
     // The message; picture 1 of a pair only darkens the red, so swapping them makes the text blink.
     const bool idle = e.name.startsWith(QLatin1String("Img_AutoTip"));

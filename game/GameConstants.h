@@ -13,6 +13,8 @@ inline constexpr std::int32_t ProfitPerPoint = 300;
 // Yuan of margin per index point per lot.
 inline constexpr std::int32_t MarginPerPoint = 45;
 inline constexpr std::int32_t TopUpAmount = 300000;
+// Digits of a result's amount in the prompt box, PAL(1) to PAL(7).
+inline constexpr int ProfitDigitCount = 7;
 inline constexpr std::int32_t LowestPrice = 4500;
 inline constexpr std::int32_t HighestPrice = 5500;
 // Above this risk ratio the price walk turns against the player.

@@ -2,11 +2,9 @@
 #include "game/RiskCheck.h"
 
 #include "game/FormatYield.h"
+#include "game/GameResult.h"
 #include "game/MarkToMarket.h"
 #include "game/Orders.h"
-
-#include <cmath>
-#include <cstdlib>
 
 namespace game {
 namespace {
@@ -20,7 +18,6 @@ enum PromptPicture {
     LossPrompt = 4,
     EvenPrompt = 5
 };
-constexpr int ProfitDigitCount = 7;
 
 void ShowPromptPicture(TradingView& view, int picture) {
     // Hidden first, so that the prompt animation sees a new message even when the picture is the same.
@@ -47,10 +44,9 @@ void ShowResultSoFar(GameContext& g) {
     GameState& s = g.state;
     TradingView& view = g.view;
     view.setVisible(ViewControl::PromptText, false);
-    const std::int32_t capital = StartingFunds + TopUpAmount * s.AddBailCount;
-    s.GameProfit = s.FundUsable - capital;
+    s.GameProfit = GameProfit(s.FundUsable, s.AddBailCount);
     s.ProfitDigits = ProfitDigitsOf(s.GameProfit);
-    view.setCaption(ViewLabel::Lbl_Yield, FormatYield(YieldOf(s.GameProfit, capital)));
+    view.setCaption(ViewLabel::Lbl_Yield, FormatYield(GameYield(s.GameProfit, s.AddBailCount)));
 
     if (s.GameProfit != 0) {
         view.setPromptTextPicture(s.GameProfit > 0 ? ProfitPrompt : LossPrompt);
@@ -120,16 +116,6 @@ void ShowForcedLiquidation(GameContext& g) {
 }
 
 } // namespace
-
-QString ProfitDigitsOf(std::int32_t profit) {
-    const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(profit));
-    return QString::number(magnitude).rightJustified(ProfitDigitCount, u'0');
-}
-
-std::int32_t YieldOf(std::int32_t profit, std::int32_t capital) {
-    // Division first: 2,900 on 1,000,000 comes out just below 29 and gives 28.
-    return static_cast<std::int32_t>(std::floor(static_cast<double>(profit) / capital * 10000));
-}
 
 void RiskCheck(GameContext& g) {
     GameState& s = g.state;

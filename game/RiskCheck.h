@@ -15,10 +15,4 @@ void RiskCheck(GameContext& g);
 // nothing is left; returns how many lots it closed.
 std::int16_t ForcedLiquidation(GameContext& g);
 
-// |profit| in decimal, with "0" in front up to seven characters.
-QString ProfitDigitsOf(std::int32_t profit);
-
-// Int(profit / capital x 10000) in double precision, rounded down also below zero.
-std::int32_t YieldOf(std::int32_t profit, std::int32_t capital);
-
 } // namespace game

@@ -11,9 +11,9 @@ using platform::ScaleMode;
 
 namespace {
 
-// 15 twips to a pixel: the screen is designed at 1024 x 768 pixels, the form measures in twips.
+// The screen is designed at 1024 x 768 pixels, the form measures in twips.
 constexpr double tw(double px) {
-    return px * 15;
+    return px * platform::Form::TwipsPerPixel;
 }
 
 void placeLabel(Label& label, double left, double top, const FontSpec& font, QRgb colour) {

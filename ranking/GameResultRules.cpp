@@ -1,28 +1,7 @@
-// Result arithmetic and the rank insertion rule.
+// The result's table and the rank insertion rule.
 #include "ranking/GameResultRules.h"
 
-#include <cmath>
-
 namespace ranking {
-namespace {
-
-constexpr std::int64_t StartingFunds = 1000000;
-constexpr std::int64_t TopUp = 300000;
-
-} // namespace
-
-std::int64_t GameBase(std::int32_t addBailCount) {
-    return StartingFunds + TopUp * addBailCount;
-}
-
-std::int32_t GameProfit(std::int32_t fundUsable, std::int32_t addBailCount) {
-    return std::int32_t(fundUsable - GameBase(addBailCount));
-}
-
-std::int32_t GameYield(std::int32_t gameProfit, std::int32_t addBailCount) {
-    const double quotient = double(gameProfit) / double(GameBase(addBailCount));
-    return std::int32_t(std::floor(quotient * 10000.0));
-}
 
 RankSide ResultSide(std::int32_t gameProfit) {
     return gameProfit > 0 ? WinnersSide : LosersSide;

@@ -1,4 +1,4 @@
-// The arithmetic of a game's result: profit, yield, which table it concerns and where it enters.
+// Where a game's result goes: which table it concerns and where it enters (its arithmetic is game/GameResult.h).
 #pragma once
 
 #include <cstdint>
@@ -6,15 +6,6 @@
 #include "ranking/RankTables.h"
 
 namespace ranking {
-
-// The money put into the account: 1,000,000 yuan plus 300,000 for each margin top-up.
-std::int64_t GameBase(std::int32_t addBailCount);
-
-std::int32_t GameProfit(std::int32_t fundUsable, std::int32_t addBailCount);
-
-// Hundredths of a percent, rounded down also below zero: the quotient first, then times 10000, in double
-// precision, so 2,900 on 1,000,000 gives 28 (the product falls just short of 29) and -50 gives -1.
-std::int32_t GameYield(std::int32_t gameProfit, std::int32_t addBailCount);
 
 // The result's table: winners for a profit, losers for a loss (no table for an even game).
 RankSide ResultSide(std::int32_t gameProfit);

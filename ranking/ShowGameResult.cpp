@@ -1,6 +1,7 @@
 // The end of a game, step by step: the movie loops behind the dialog and stops once it is closed.
 #include "ranking/ShowGameResult.h"
 #include "game/FormatYield.h"
+#include "game/GameResult.h"
 #include "platform/Dialogs.h"
 #include "ranking/GameResultRules.h"
 #include "ranking/PlayerName.h"
@@ -36,8 +37,8 @@ GameResult ShowGameResult(RankTables& tables, ResultScreen& screen, platform::Di
                           const GameResultInput& input) {
     screen.setArrowCursor();
     GameResult result;
-    result.GameProfit = GameProfit(input.FundUsable, input.AddBailCount);
-    const std::int32_t signedYield = GameYield(result.GameProfit, input.AddBailCount);
+    result.GameProfit = game::GameProfit(input.FundUsable, input.AddBailCount);
+    const std::int32_t signedYield = game::GameYield(result.GameProfit, input.AddBailCount);
     const QString yieldText = game::FormatYield(signedYield);
     result.GameYield = std::int32_t(std::llabs(std::int64_t(signedYield)));
 

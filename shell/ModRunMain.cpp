@@ -40,8 +40,9 @@ bool Main(Program& program, const InstanceClaim& claim) {
         g.AppPath = program.appPath();
         if (!g.AppPath.endsWith(QLatin1Char('/')))
             g.AppPath += QLatin1Char('/');
-        g.OrigScreenWidth = qRound(ModSetDisp::ScreenWidthTwips(program) / 15.0);
-        g.OrigScreenHeight = qRound(ModSetDisp::ScreenHeightTwips(program) / 15.0);
+        const double twipsPerPixel = platform::Form::TwipsPerPixel;
+        g.OrigScreenWidth = qRound(ModSetDisp::ScreenWidthTwips(program) / twipsPerPixel);
+        g.OrigScreenHeight = qRound(ModSetDisp::ScreenHeightTwips(program) / twipsPerPixel);
         if (g.OrigScreenWidth != 1024 || g.OrigScreenHeight != 768)
             ModSetDisp::SetDisplayMode(program, 1024, 768, 0, 75);
         program.frmTip().load();

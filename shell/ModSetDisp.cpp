@@ -2,23 +2,19 @@
 #include "shell/ModSetDisp.h"
 
 #include "platform/Display.h"
+#include "platform/Form.h"
 #include "platform/FormHost.h"
 #include "platform/Runtime.h"
 #include "shell/Program.h"
 
 namespace ModSetDisp {
 
-namespace {
-// 15 twips to a pixel, whatever the system's own setting.
-constexpr std::int32_t TwipsPerPixel = 15;
-} // namespace
-
 std::int32_t ScreenWidthTwips(Program& program) {
-    return program.runtime().display.presentationSize().width() * TwipsPerPixel;
+    return program.runtime().display.presentationSize().width() * platform::Form::TwipsPerPixel;
 }
 
 std::int32_t ScreenHeightTwips(Program& program) {
-    return program.runtime().display.presentationSize().height() * TwipsPerPixel;
+    return program.runtime().display.presentationSize().height() * platform::Form::TwipsPerPixel;
 }
 
 std::int32_t SetDisplayMode(Program& program, std::int32_t width, std::int32_t height, int, std::int32_t) {

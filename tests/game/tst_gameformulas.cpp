@@ -1,9 +1,9 @@
-// The game's pure formulas: yield text, yield, chart mapping and the countdown.
+// The game's pure formulas: yield text, the result arithmetic, chart mapping and the countdown.
 #include "RecordingView.h"
 #include "game/FormatYield.h"
 #include "game/GameClock.h"
+#include "game/GameResult.h"
 #include "game/PriceChart.h"
-#include "game/RiskCheck.h"
 
 #include <QtTest>
 
@@ -14,8 +14,8 @@ class TestGameFormulas : public QObject {
 private Q_SLOTS:
     void formatYield_data();
     void formatYield();
-    void yield_data();
-    void yield();
+    void result_data();
+    void result();
     void chartPoint_data();
     void chartPoint();
     void leaveTime_data();
@@ -45,23 +45,34 @@ void TestGameFormulas::formatYield() {
     QCOMPARE(FormatYield(v), text);
 }
 
-void TestGameFormulas::yield_data() {
+void TestGameFormulas::result_data() {
+    QTest::addColumn<int>("fundUsable");
+    QTest::addColumn<int>("addBailCount");
     QTest::addColumn<int>("profit");
-    QTest::addColumn<int>("capital");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("quotient just below 29") << 2900 << 1000000 << 28;
-    QTest::newRow("exact") << 123400 << 1000000 << 1234;
-    QTest::newRow("loss rounds down") << -1 << 1000000 << -1;
-    QTest::newRow("loss of 150 rounds down") << -150 << 1000000 << -2;
-    QTest::newRow("after a top-up") << 300000 << 1300000 << 2307;
-    QTest::newRow("everything lost") << -1000000 << 1000000 << -10000;
+    QTest::addColumn<int>("yield");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("quotient just below 29") << 1002900 << 0 << 2900 << 28 << "0002900";
+    QTest::newRow("exact") << 1123400 << 0 << 123400 << 1234 << "0123400";
+    QTest::newRow("one yuan") << 1000001 << 0 << 1 << 0 << "0000001";
+    QTest::newRow("even") << 1000000 << 0 << 0 << 0 << "0000000";
+    QTest::newRow("loss rounds down") << 999999 << 0 << -1 << -1 << "0000001";
+    QTest::newRow("loss of 150 rounds down") << 999850 << 0 << -150 << -2 << "0000150";
+    QTest::newRow("everything lost") << 0 << 0 << -1000000 << -10000 << "1000000";
+    QTest::newRow("top-up base even") << 1300000 << 1 << 0 << 0 << "0000000";
+    QTest::newRow("top-up base profit") << 1600000 << 1 << 300000 << 2307 << "0300000";
+    QTest::newRow("top-up base loss") << 1299000 << 1 << -1000 << -8 << "0001000";
 }
 
-void TestGameFormulas::yield() {
+// Profit, yield and digits of a result, as the prompt box and the rank tables both show them.
+void TestGameFormulas::result() {
+    QFETCH(int, fundUsable);
+    QFETCH(int, addBailCount);
     QFETCH(int, profit);
-    QFETCH(int, capital);
-    QFETCH(int, expected);
-    QCOMPARE(YieldOf(profit, capital), expected);
+    QFETCH(int, yield);
+    QFETCH(QString, digits);
+    QCOMPARE(GameProfit(fundUsable, addBailCount), profit);
+    QCOMPARE(GameYield(profit, addBailCount), yield);
+    QCOMPARE(ProfitDigitsOf(profit), digits);
 }
 
 void TestGameFormulas::chartPoint_data() {

@@ -4,6 +4,7 @@
 #include "game/RiskCheck.h"
 #include "game/TradeButtons.h"
 #include "platform/Scheduler.h"
+#include "support/AccountInvariants.h"
 
 #include <QFile>
 #include <QtTest>
@@ -58,22 +59,10 @@ QString Summary(const GameState& s) {
         .arg(s.RiskRate, 0, 'f', 6);
 }
 
-// Empty when the account holds together, else what is wrong.
+// The account rules, and between two events of the rules alone also the funds an order may commit.
 QString BrokenInvariant(const GameState& s) {
-    std::int64_t opening = 0;
-    for (int i = 0; i < LotStackSize; ++i) {
-        const bool liveLong = i < s.BuysHolds;
-        const bool liveShort = i < s.SellsHolds;
-        if ((!liveLong && s.BuyOpenPrices[i] != 0) || (!liveShort && s.SellOpenPrices[i] != 0))
-            return QStringLiteral("a closed stack entry is not 0");
-        opening += (liveLong ? s.BuyOpenPrices[i] : 0) + (liveShort ? s.SellOpenPrices[i] : 0);
-    }
-    if (s.BuysHolds < 0 || s.SellsHolds < 0)
-        return QStringLiteral("negative holdings");
-    if (s.Bail != opening * s.BailPerPoint)
-        return QStringLiteral("margin is not the opening prices x 45");
-    if (s.CustomerRights != s.FundUsable + s.Bail + s.FloatProfitLoss)
-        return QStringLiteral("equity is not cash + margin + floating");
+    if (const QString fault = accountFault(s); !fault.isEmpty())
+        return fault;
     if (s.AvailableFunds != s.FundUsable + s.FloatProfitLoss)
         return QStringLiteral("available funds are not cash + floating");
     return {};

@@ -2,13 +2,13 @@
 #include "Monkey.h"
 #include "program/ScreenForms.h"
 
-#include "AccountInvariants.h"
 #include "mainscreen/FrmMain.h"
 #include "platform/Container.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
+#include "support/AccountInvariants.h"
 
 #include <QDir>
 #include <QtGlobal>

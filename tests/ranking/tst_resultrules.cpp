@@ -1,4 +1,4 @@
-// The arithmetic of a result, the insertion rule with its ties, name rules and yield texts.
+// The insertion rule with its ties, name rules and yield texts.
 #include <QtTest>
 
 #include "RankTestSupport.h"
@@ -14,28 +14,6 @@ class TestResultRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void computesYield_data() {
-        QTest::addColumn<int>("fundUsable");
-        QTest::addColumn<int>("addBailCount");
-        QTest::addColumn<int>("profit");
-        QTest::addColumn<int>("yield");
-        QTest::newRow("product just below 29") << 1002900 << 0 << 2900 << 28;
-        QTest::newRow("small loss rounds down") << 999950 << 0 << -50 << -1;
-        QTest::newRow("one yuan") << 1000001 << 0 << 1 << 0;
-        QTest::newRow("even") << 1000000 << 0 << 0 << 0;
-        QTest::newRow("top-up base even") << 1300000 << 1 << 0 << 0;
-        QTest::newRow("top-up base profit") << 1339000 << 1 << 39000 << 300;
-        QTest::newRow("top-up base loss") << 1299000 << 1 << -1000 << -8;
-    }
-    void computesYield() {
-        QFETCH(int, fundUsable);
-        QFETCH(int, addBailCount);
-        QFETCH(int, profit);
-        QFETCH(int, yield);
-        QCOMPARE(GameProfit(fundUsable, addBailCount), profit);
-        QCOMPARE(GameYield(profit, addBailCount), yield);
-    }
-
     // Starting from the default winners (yields 50 to 10, amounts 5000 to 1000).
     void insertsWithTies_data() {
         QTest::addColumn<int>("yield");

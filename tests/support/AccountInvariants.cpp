@@ -1,5 +1,5 @@
 // The account rules that hold between any two events of a game, checked from outside the game.
-#include "AccountInvariants.h"
+#include "support/AccountInvariants.h"
 
 #include "game/GameConstants.h"
 #include "game/GameState.h"
@@ -28,16 +28,23 @@ QString accountFault(const game::GameState& s) {
     // 64-bit sums, so that an overflow in the program's 32-bit arithmetic shows as a mismatch.
     std::int64_t openPrices = 0;
     std::int64_t floating = 0;
-    for (int i = 0; i < s.BuysHolds; ++i) {
-        openPrices += s.BuyOpenPrices[i];
-        floating += std::int64_t{s.FuturesPrice - s.BuyOpenPrices[i]} * game::ProfitPerPoint;
+    for (int i = 0; i < game::LotStackSize; ++i) {
+        const bool liveLong = i < s.BuysHolds;
+        const bool liveShort = i < s.SellsHolds;
+        if ((!liveLong && s.BuyOpenPrices[i] != 0) || (!liveShort && s.SellOpenPrices[i] != 0))
+            return QStringLiteral("a closed stack entry is not 0") + describe(s);
+        if (liveLong) {
+            openPrices += s.BuyOpenPrices[i];
+            floating += std::int64_t{s.FuturesPrice - s.BuyOpenPrices[i]} * game::ProfitPerPoint;
+        }
+        if (liveShort) {
+            openPrices += s.SellOpenPrices[i];
+            floating += std::int64_t{s.SellOpenPrices[i] - s.FuturesPrice} * game::ProfitPerPoint;
+        }
     }
-    for (int j = 0; j < s.SellsHolds; ++j) {
-        openPrices += s.SellOpenPrices[j];
-        floating += std::int64_t{s.SellOpenPrices[j] - s.FuturesPrice} * game::ProfitPerPoint;
-    }
-    if (s.Bail != openPrices * game::MarginPerPoint)
-        return QStringLiteral("Bail is not the opening prices of the live lots times 45") + describe(s);
+    if (s.Bail != openPrices * s.BailPerPoint)
+        return QStringLiteral("Bail is not the opening prices of the live lots times the margin per point") +
+               describe(s);
     if (s.FloatProfitLoss != floating)
         return QStringLiteral("FloatProfitLoss does not match the live lots at the current price") + describe(s);
     if (std::int64_t{s.CustomerRights} != std::int64_t{s.FundUsable} + s.Bail + s.FloatProfitLoss)

@@ -1,5 +1,5 @@
-// The assistant's blink: started now and then from the ticker's timer, one or two closings of her eyes.
-#include "mainscreen/FrmMain.h"
+// The assistant's blink.
+#include "mainscreen/AssistantBlink.h"
 
 #include <cmath>
 #include <limits>
@@ -19,40 +19,44 @@ constexpr int LongestBlink = 4;
 
 } // namespace
 
-void FrmMain::blinkTrigger() {
-    if (!PromptBox.visible()) {
-        WinkIdleTicks = 0;
-        Girl_Eye.setVisible(false);
-        Winking = false;
+AssistantBlink::AssistantBlink(platform::PictureBox& PromptBox, platform::Image& Girl_Eye,
+                               platform::FormTimer& Timer_wink, platform::RandomSource& random)
+    : promptBox_(PromptBox), girlEye_(Girl_Eye), winkTimer_(Timer_wink), random_(random) {}
+
+void AssistantBlink::trigger() {
+    if (!promptBox_.visible()) {
+        winkIdleTicks_ = 0;
+        girlEye_.setVisible(false);
+        winking_ = false;
         return;
     }
-    if (!Winking) {
-        context.random.reseed();
-        if (wholePart(100, context.random.draw()) > BlinkChanceAbove && WinkIdleTicks > QuietTicks) {
-            Winking = true;
-            Timer_wink.setEnabled(true);
-            WinkTicks = 0;
-            WinkIdleTicks = 0;
+    if (!winking_) {
+        random_.reseed();
+        if (wholePart(100, random_.draw()) > BlinkChanceAbove && winkIdleTicks_ > QuietTicks) {
+            winking_ = true;
+            winkTimer_.setEnabled(true);
+            winkTicks_ = 0;
+            winkIdleTicks_ = 0;
         }
     }
     // Held at its ceiling: a box left up for a quarter of an hour without a blink must not wrap the count.
-    if (Winking)
-        WinkIdleTicks = 0;
-    else if (WinkIdleTicks < std::numeric_limits<Integer>::max())
-        ++WinkIdleTicks;
+    if (winking_)
+        winkIdleTicks_ = 0;
+    else if (winkIdleTicks_ < std::numeric_limits<std::int16_t>::max())
+        ++winkIdleTicks_;
 }
 
-// Every 100 ms of a blink: the eyes close and open; the blink ends after one closing or two, drawn afresh each tick.
-void FrmMain::winkTick() {
-    Girl_Eye.setVisible(!Girl_Eye.visible());
-    ++WinkTicks;
-    context.random.reseed();
-    const int closings = wholePart(2, context.random.draw()) + 1;
-    if (WinkTicks == 2 * closings || WinkTicks > LongestBlink) {
-        Winking = false;
-        Girl_Eye.setVisible(false);
-        Timer_wink.setEnabled(false);
-        WinkIdleTicks = 0;
-        WinkTicks = 0;
+// The blink ends after one closing or two, drawn afresh each tick.
+void AssistantBlink::winkTick() {
+    girlEye_.setVisible(!girlEye_.visible());
+    ++winkTicks_;
+    random_.reseed();
+    const int closings = wholePart(2, random_.draw()) + 1;
+    if (winkTicks_ == 2 * closings || winkTicks_ > LongestBlink) {
+        winking_ = false;
+        girlEye_.setVisible(false);
+        winkTimer_.setEnabled(false);
+        winkIdleTicks_ = 0;
+        winkTicks_ = 0;
     }
 }

@@ -4,6 +4,7 @@
 #include "assets/pictures/PictureLibrary.h"
 #include "game/GameClock.h"
 #include "game/RiskCheck.h"
+#include "mainscreen/PlayOnce.h"
 #include "platform/Runtime.h"
 #include "shell/Program.h"
 
@@ -57,19 +58,27 @@ FrmMain::FrmMain(Program& program)
       Timer_button_status(*this, 25), Timer_ScrollText(*this, 25), Timer_Tip(*this, 200),
       Timer_PromptText_WithBG(*this, 100), Timer_glittery_button(*this, 130), Timer_wink(*this, 100),
       view(*this), context{state, view, program.runtime().random}, rankScreen(*this), rankPanel(rankScreen),
+      press(*this, state, program.pictures().get(QStringLiteral("Img_cursor")),
+            program.pictures().get(QStringLiteral("Img_cursor_click"))),
+      pushButtons(pushButtonTable(), *this, state, program.pictures(), press.pressedCursor()),
+      grayButtons(pushButtons, press, state),
+      tips({Img_Tip, Img_Button_CloseTip, Img_hand, Pic_ScrollText, Img_ScrollText, Swf_Tip_Sound1}, state,
+           program.pictures(), TipSoundPath),
+      blink(PromptBox, Girl_Eye, Timer_wink, program.runtime().random),
+      prompt({PromptBox, Img_PromptBox_Ball, PromptText, PromptText_WithBG, PAL, Lbl_Yield, ForceSubAmount,
+              Img_button_AddBail, lbl_AddBail_Button_ClickTime, lbl_AddBailMaxAmount, Girl_Mouth},
+             state, program.pictures()),
+      timedPrompt({PromptBox, PromptText_WithBG, lbl_AddBailMaxAmount, lbl_AddBail_Button_ClickTime}, context, prompt,
+                  program.pictures()),
+      highlights({Lbl_Buys_Holds, Lbl_Sells_Holds, Lbl_Fund_Usable, Lbl_Bail, RankWinOrder, RankWinner, RankWinyld,
+                  RankLoseOrder, RankLoser, RankLoseyld},
+                 state, ranks),
+      topUp({Img_button_AddBail, lbl_AddBailMaxAmount, lbl_AddBail_Button_ClickTime, Swf_AddBail_Little, Swf_AddBail,
+             Lbl_Fund_Usable, Lbl_Customer_Rights, Timer_glittery_button, Swf_Click_Sound1, Swf_Click_Sound2},
+            program, context, timedPrompt, ClickSound1Path, ClickSound2Path),
       program_(program) {
     setBackColor(Qt::white);
     setPicture(screenPicture(QStringLiteral("FrmMain_Background")));
-    cursorNormal_ = pictures().get(QStringLiteral("Img_cursor"));
-    cursorPressed_ = pictures().get(QStringLiteral("Img_cursor_click"));
-    const char* buttonPairs[] = {"Img_button_start_Res",   "Img_button_stop_Res",    "Img_button_exit_Res",
-                                 "Img_button_buy_add_Res", "Img_button_buy_sub_Res", "Img_button_sale_add_Res",
-                                 "Img_button_sale_sub_Res"};
-    for (std::size_t i = 0; i < buttonPictures_.size(); ++i) {
-        for (int look = 0; look < 2; ++look)
-            buttonPictures_[i][look] = pictures().get(QString::fromLatin1(buttonPairs[i]), look);
-    }
-    addBailGray_ = pictures().get(QStringLiteral("AddBail_gray"));
     layOutAccount();
     layOutPanel();
     layOutButtons();
@@ -77,9 +86,14 @@ FrmMain::FrmMain(Program& program)
     layOutPromptBox();
     layOutPlayers();
     wireTimers();
-    wirePressProtocol();
+    wireButtons();
     wireCursorOnlyControls();
     wireRankPanel();
+    grayButtons.onNotStarted = [this] { tips.showNotStartedTip(); };
+    grayButtons.onRefused = [this](int prompt) {
+        playOnce(Swf_Click_Sound2, ClickSound2Path);
+        timedPrompt.show(prompt, TimedPrompt::DigitImages::Hide);
+    };
 }
 
 #undef KIVORA_CONTROL
@@ -96,9 +110,13 @@ void FrmMain::wireTimers() {
     Timer_PaintLine.setHandler([this] { game::Timer_PaintLine(context); });
     Timer_RiskCount.setHandler([this] { game::RiskCheck(context); });
     Timer_button_status.setHandler([this] { AnimationTick(); });
-    Timer_ScrollText.setHandler([this] { scrollTextTick(); });
-    Timer_Tip.setHandler([this] { tipTimerTick(); });
-    Timer_PromptText_WithBG.setHandler([this] { promptTimerTick(); });
-    Timer_glittery_button.setHandler([this] { glitterTick(); });
-    Timer_wink.setHandler([this] { winkTick(); });
+    // The ticker's timer also lets the assistant blink.
+    Timer_ScrollText.setHandler([this] {
+        tips.scrollTick();
+        blink.trigger();
+    });
+    Timer_Tip.setHandler([this] { tips.tipTick(); });
+    Timer_PromptText_WithBG.setHandler([this] { timedPrompt.tick(); });
+    Timer_glittery_button.setHandler([this] { topUp.glitterTick(); });
+    Timer_wink.setHandler([this] { blink.winkTick(); });
 }

@@ -1,9 +1,18 @@
-// The trading screen: its controls, its state and its event handlers (the handlers live in mainscreen/).
+// The trading screen: its controls and their layout, its event procedures, and the behaviours that work on them.
 #pragma once
 
 #include "game/GameContext.h"
+#include "mainscreen/AssistantBlink.h"
+#include "mainscreen/ButtonPress.h"
 #include "mainscreen/FrmMainRankScreen.h"
 #include "mainscreen/FrmMainView.h"
+#include "mainscreen/GrayButtons.h"
+#include "mainscreen/Highlights.h"
+#include "mainscreen/MarginTopUp.h"
+#include "mainscreen/PromptAnimation.h"
+#include "mainscreen/PushButtons.h"
+#include "mainscreen/TimedPrompt.h"
+#include "mainscreen/TipAndTicker.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/FormTimer.h"
@@ -14,18 +23,11 @@
 #include "ranking/RankPanel.h"
 #include "ranking/RankTables.h"
 
-#include <array>
-#include <cstdint>
-
 class Program;
 class PictureLibrary;
 
 class FrmMain final : public platform::Form {
 public:
-    using Long = std::int32_t;
-    using Integer = std::int16_t;
-    using ButtonArray = std::array<Long, 11>;
-
     explicit FrmMain(Program& program);
     ~FrmMain() override;
 
@@ -126,7 +128,7 @@ public:
     FrmMainRankScreen rankScreen;
     ranking::RankPanel rankPanel;
 
-    // ---- Paths of the screen's movie files.
+    // ---- Paths of the screen's movie files, written at load.
     QString ClickSoundPath;
     QString ClickSound1Path;
     QString ClickSound2Path;
@@ -134,54 +136,19 @@ public:
     QString FlashVarsPath;
     QString RankFilePath;
 
-    // ---- Button geometry: slots 0-6 on the form in twips, slot 7 (the top-up button) in the prompt box's pixels.
-    ButtonArray ButtonLeft{};
-    ButtonArray ButtonTop{};
-    ButtonArray ButtonWidth{};
-    ButtonArray ButtonHeight{};
-    ButtonArray ButtonPressOffset{};
+    // ---- The screen's behaviours, each with its own state and the controls it works on.
+    ButtonPress press;
+    PushButtons pushButtons;
+    GrayButtons grayButtons;
+    TipAndTicker tips;
+    AssistantBlink blink;
+    PromptAnimation prompt;
+    TimedPrompt timedPrompt;
+    Highlights highlights;
+    MarginTopUp topUp;
 
-    // ---- Tips.
-    bool TipShowing = false;
-    bool TipFlashOff = false;
-    Integer TipFlashOffTicks = 0;
-    Integer TipFrameTicks = 0;
-    bool TipIsAuto = false;
-    bool AutoTipArmed = false;
-    Long AutoTipIdleTicks = 0;
-
-    // ---- Timed prompt, blink, glitter and the prompt animation's restart mark.
-    bool PromptWithBGDone = false;
-    Integer PromptWithBGTicks = 0;
-    bool Winking = false;
-    Integer WinkTicks = 0;
-    Integer WinkIdleTicks = 0;
-    bool GlitterPhase = false;
-
-    // ---- The prompt box's speaking animation: the message showing (0 none, 1-7 timed, 8-13 risk and result),
-    // the one the animation last started for, and the shake and flashing counts.
-    Integer PromptState = 0;
-    Integer PromptStateSeen = 0;
-    bool PromptShaking = false;
-    Integer PromptShakeTicks = 0;
-    bool PromptBlinking = false;
-    Integer PromptBlinkTicks = 0;
-
-    // ---- Position in the 23-tick blink of a new rank row.
-    Integer RankBlinkTicks = 0;
-
-    // ---- Margin top-up (the counts and the playing flag are in the game state).
-    Integer AddBailTotalFrames = 0;
-    Integer AddBailFrame = 0;
-    QString AddBailMoviePath;
-    QString AddBailLittleMoviePath;
-
-    // ---- Screen operations.
-    // What a timed prompt does with the two top-up digit pictures.
-    enum class DigitImages { Show, Hide, Keep };
     void ExitToFarewell();
-    void ShowPromptWithBG(int index, DigitImages digits);
-    // The 25 ms animation tick; every statement is guarded on its own.
+    // The 25 ms animation tick.
     void AnimationTick();
 
     // ---- The help and rank panel and the end of a game.
@@ -201,14 +168,8 @@ public:
     void Img_hand_Click();
     void Img_Button_CloseTip_Click();
 
-    // Plays a sound movie once from its start.
-    void playOnce(platform::MoviePlayer& player, const QString& path);
-
     const PictureLibrary& pictures() const;
     Program& program() const { return program_; }
-    // The two mouse cursors: the form's mouse icon is one of them, and which one tells whether a press is held.
-    const platform::PicturePtr& cursorNormal() const { return cursorNormal_; }
-    const platform::PicturePtr& cursorPressed() const { return cursorPressed_; }
 
 protected:
     void onLoad() override;
@@ -227,56 +188,16 @@ private:
     void layOutBoxes();
     void layOutPromptBox();
     void layOutPlayers();
+    PushButtons::Table pushButtonTable();
     void wireTimers();
-    void wirePressProtocol();
+    void wireButtons();
     void wireCursorOnlyControls();
     void wireRankPanel();
 
-    // Load's steps that fill state from the controls.
-    void fillButtonGeometry();
     void writeMovieFiles();
-
-    // The press protocol of the picture buttons and of the form itself.
-    void pressButton(const platform::MouseEvent& event, const QString& heldName);
-    void releaseButton(const platform::MouseEvent& event, const QString& heldName);
-    bool armed(const QString& releasedName) const { return state.PressedButton == releasedName; }
-    void pressCursorOnly(const platform::MouseEvent& event);
-    void releaseCursorOnly(const platform::MouseEvent& event);
-    int grayButtonAt(double x, double y) const;
-    const platform::Image& tradeButton(int slot) const;
     void waitUntilTipHidden();
 
-    // The tick's steps.
-    void tickTradeButtons();
-    void tickCursor();
-    void tickButtonPositions();
-    void tickButtonPictures();
-    void tickTopUpMovie();
-    void tickIdleTip();
-    void tickTradeNoticeColours();
-    void tickPromptState();
-    void tickPromptAnimation();
-    void tickRankRowBlink();
-
-    // The margin top-up's wait and its end.
-    void creditTopUp();
-    void waitForTopUpMovie();
-    void endTopUpMovie();
-
-    void tipTimerTick();
-    void promptTimerTick();
-    void scrollTextTick();
-    void blinkTrigger();
-    void winkTick();
-    void glitterTick();
-
     Program& program_;
-    platform::PicturePtr cursorNormal_;
-    platform::PicturePtr cursorPressed_;
-    // Pictures the tick sets on every run, looked up once: the seven main buttons' pairs (coloured, gray) in the
-    // order start, stop, exit, buy_add, buy_sub, sale_add, sale_sub, and the used-up top-up button.
-    std::array<std::array<platform::PicturePtr, 2>, 7> buttonPictures_;
-    platform::PicturePtr addBailGray_;
     // Handlers of this screen waiting inside themselves; the screen is not left meanwhile.
     int waitDepth_ = 0;
     bool startPending_ = false;

@@ -47,7 +47,7 @@ void FrmMain::layOutAccount() {
                         &Lbl_Customer_Rights, &Lbl_Float_Profit_Loss, &Lbl_Bail};
     const int tops[] = {233, 270, 306, 342, 377, 414};
     for (int i = 0; i < 6; ++i) {
-        placeLabel(*account[i], tw(862), tw(tops[i]), accountFont, windowsColour(0x156411));
+        placeLabel(*account[i], tw(862), tw(tops[i]), accountFont, windowsColour(AccountNormal));
         account[i]->setSize(tw(83), tw(18));
         account[i]->setAlignment(Alignment::Right);
     }
@@ -69,8 +69,8 @@ void FrmMain::layOutPanel() {
         double left; // the order column; the others follow at fixed distances
         QRgb colour;
     };
-    const Table tables[] = {{RankWinOrder, RankWinner, RankWinyld, 86, windowsColour(0x0000C0)},
-                            {RankLoseOrder, RankLoser, RankLoseyld, 336, windowsColour(0x618516)}};
+    const Table tables[] = {{RankWinOrder, RankWinner, RankWinyld, 86, windowsColour(WinnersNormal)},
+                            {RankLoseOrder, RankLoser, RankLoseyld, 336, windowsColour(LosersNormal)}};
     for (const Table& table : tables) {
         for (int i = 0; i < 5; ++i) {
             const double row = 22.0 * i;

@@ -7,8 +7,6 @@
 #include "shell/ModSetDisp.h"
 #include "shell/Program.h"
 
-#include <cmath>
-
 namespace {
 
 // The screen's sound and text movies: resource id and file name in the application folder.
@@ -28,9 +26,10 @@ const ScreenMovie screenMovies[] = {
 
 void FrmMain::onLoad() {
     program_.globals().MainShown = true;
-    setMouseIcon(cursorNormal_);
+    setMouseIcon(press.normalCursor());
     setMousePointer(platform::MousePointer::Custom);
-    fillButtonGeometry();
+    pushButtons.rememberPlaces();
+    prompt.rememberRestPlaces();
     Share_List.move(1710, 2985);
     for (platform::PictureBox* box : {&PromptBox, &ResultBox[0], &ResultBox[1]})
         box->move(750, 7380);
@@ -43,35 +42,19 @@ void FrmMain::onLoad() {
     ShowRanks();
     writeMovieFiles();
     Share_List.setDrawWidth(2);
-    Img_ScrollText.setLeft(Pic_ScrollText.scaleWidth());
+    tips.restartTicker();
     Timer_ScrollText.setEnabled(true);
     Lbl_Futures_Price.setCaption(QStringLiteral("5000"));
     game::ShowLeaveTime(view, game::GameSeconds);
     game::ResetAccount(context);
     for (platform::Label* label :
          {&Lbl_Buys_Holds, &Lbl_Sells_Holds, &Lbl_Fund_Usable, &Lbl_Customer_Rights, &Lbl_Float_Profit_Loss, &Lbl_Bail})
-        label->setForeColor(QColor(windowsColour(0x156411)));
+        label->setForeColor(QColor(windowsColour(AccountNormal)));
     game::SetButtonsForPhase(view, game::IdlePhase);
     Timer_button_status.setEnabled(true);
-    PromptWithBGDone = true;
     Timer_PromptText_WithBG.setEnabled(true);
     Timer_Tip.setEnabled(true);
-    AutoTipArmed = true;
-}
-
-// The geometry is read from the controls as they stand at load: their designed places.
-void FrmMain::fillButtonGeometry() {
-    const platform::Image* buttons[] = {&Img_button_start,   &Img_button_stop,     &Img_button_exit,
-                                        &Img_button_buy_add, &Img_button_sale_sub, &Img_button_sale_add,
-                                        &Img_button_buy_sub, &Img_button_AddBail};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        ButtonLeft[i] = static_cast<Long>(std::lround(buttons[i]->left()));
-        ButtonTop[i] = static_cast<Long>(std::lround(buttons[i]->top()));
-        ButtonWidth[i] = static_cast<Long>(std::lround(buttons[i]->width()));
-        ButtonHeight[i] = static_cast<Long>(std::lround(buttons[i]->height()));
-        // One pixel: 15 twips on the form, 1 in the prompt box that holds the top-up button.
-        ButtonPressOffset[i] = i < 7 ? 15 : 1;
-    }
+    tips.armIdleTip();
 }
 
 void FrmMain::writeMovieFiles() {
@@ -97,7 +80,7 @@ void FrmMain::onUnload() {
 
 void FrmMain::ExitToFarewell() {
     // A handler of this screen that waits inside (the start button, the top-up) still needs the screen.
-    if (waitDepth_ > 0)
+    if (waitDepth_ > 0 || topUp.waiting())
         return;
     for (platform::FormTimer* timer : {&Timer_PaintLine, &Timer_button_status, &Timer_ScrollText, &Timer_RiskCount,
                                        &Timer_glittery_button, &Timer_PromptText_WithBG, &Timer_Tip, &Timer_wink})

@@ -3,6 +3,7 @@
 
 #include "assets/pictures/PictureLibrary.h"
 #include "mainscreen/FrmMain.h"
+#include "mainscreen/PlayOnce.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 
@@ -30,16 +31,16 @@ void FrmMainRankScreen::setLoserLabels(int row, const QString& name, const QStri
 }
 
 void FrmMainRankScreen::setPressedCursor() {
-    frm_.setMouseIcon(frm_.cursorPressed());
+    frm_.setMouseIcon(frm_.press.pressedCursor());
 }
 
 void FrmMainRankScreen::setCustomCursor() {
-    frm_.setMouseIcon(frm_.cursorNormal());
+    frm_.setMouseIcon(frm_.press.normalCursor());
     frm_.setMousePointer(platform::MousePointer::Custom);
 }
 
 void FrmMainRankScreen::playClickSound() {
-    frm_.playOnce(frm_.Swf_Click_Sound1, frm_.ClickSound1Path);
+    playOnce(frm_.Swf_Click_Sound1, frm_.ClickSound1Path);
 }
 
 void FrmMainRankScreen::setArrowCursor() {

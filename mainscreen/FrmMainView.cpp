@@ -3,6 +3,7 @@
 
 #include "assets/pictures/PictureLibrary.h"
 #include "mainscreen/FrmMain.h"
+#include "mainscreen/PlayOnce.h"
 #include "mainscreen/WindowsColour.h"
 
 #include <QPainter>
@@ -75,10 +76,7 @@ bool FrmMainView::isVisible(ViewControl which) const {
 }
 
 void FrmMainView::setEnabled(ViewButton button, bool enabled) {
-    platform::Image* const buttons[] = {&frm_.Img_button_start,   &frm_.Img_button_stop,     &frm_.Img_button_exit,
-                                        &frm_.Img_button_buy_add, &frm_.Img_button_sale_add, &frm_.Img_button_sale_sub,
-                                        &frm_.Img_button_buy_sub};
-    buttons[static_cast<int>(button)]->setEnabled(enabled);
+    frm_.pushButtons.button(button).setEnabled(enabled);
 }
 
 void FrmMainView::setTimerEnabled(ViewTimer timer, bool enabled) {
@@ -173,15 +171,15 @@ void FrmMainView::playRiseMovie(int index) {
 }
 
 void FrmMainView::playClickSound() {
-    frm_.playOnce(frm_.Swf_Click_Sound, frm_.ClickSoundPath);
+    playOnce(frm_.Swf_Click_Sound, frm_.ClickSoundPath);
 }
 
 bool FrmMainView::promptWithBGDone() const {
-    return frm_.PromptWithBGDone;
+    return frm_.timedPrompt.done();
 }
 
 void FrmMainView::setPromptWithBGTicks(int ticks) {
-    frm_.PromptWithBGTicks = static_cast<FrmMain::Integer>(ticks);
+    frm_.timedPrompt.setTicks(ticks);
 }
 
 void FrmMainView::ShowGameResult() {

@@ -1,7 +1,8 @@
-// Statement-by-statement error handling for handlers that must never stop: a failing statement is skipped.
+// For the few statements of the tick that can fail: an index into a control array that the rules computed, and
+// the window system's answer whether the screen is in front.
 #pragma once
 
-// Runs one statement; whatever it throws is dropped and the handler goes on with the next statement.
+// Runs the statement; whatever it throws is dropped and the handler goes on with the next statement.
 template <class Statement> void guarded(Statement&& statement) noexcept {
     try {
         statement();

@@ -1,49 +1,92 @@
-// The tip bubble with its poking hand, the slogan ticker and the top-up button's glitter.
-#include "assets/pictures/PictureLibrary.h"
-#include "mainscreen/FrmMain.h"
+// The tip bubble, its poking hand and the slogan ticker.
+#include "mainscreen/TipAndTicker.h"
 
-// Every 200 ms: shows, pokes and blinks the tip while it is on; a trigger hides it for one tick first.
-void FrmMain::tipTimerTick() {
-    platform::Image* const tip[] = {&Img_Tip, &Img_Button_CloseTip, &Img_hand};
-    const auto showTip = [&](bool on) {
-        for (platform::Image* image : tip)
-            image->setVisible(on);
-    };
-    if (!TipShowing) {
+#include "assets/pictures/PictureLibrary.h"
+#include "mainscreen/PlayOnce.h"
+#include "platform/Form.h"
+
+namespace {
+
+// About ten seconds of 25 ms ticks without a game.
+constexpr int IdleTipTicks = 400;
+// The hand's two places: a seven-pixel poke towards the start button and back.
+constexpr double HandRest = 8295;
+constexpr double HandPoke = 8400;
+
+} // namespace
+
+TipAndTicker::TipAndTicker(Controls controls, const game::GameState& state, const PictureLibrary& pictures,
+                           const QString& tipSoundPath)
+    : c_(controls), state_(state), pictures_(pictures), tipSoundPath_(tipSoundPath) {}
+
+void TipAndTicker::showTip(bool on) {
+    for (platform::Image* image : {&c_.Img_Tip, &c_.Img_Button_CloseTip, &c_.Img_hand})
+        image->setVisible(on);
+}
+
+void TipAndTicker::tipTick() {
+    if (!tipShowing_) {
         showTip(false);
         return;
     }
-    // A seven-pixel poke towards the start button and back.
-    Img_hand.setLeft(Img_hand.left() == 8295 ? 8400 : 8295);
-    if (++TipFrameTicks >= 2) {
-        TipFrameTicks = 0;
-        const QString pair = TipIsAuto ? QStringLiteral("Img_AutoTip_Res") : QStringLiteral("Img_Tip_Res");
-        const platform::PicturePtr first = pictures().get(pair, 0);
-        Img_Tip.setPicture(Img_Tip.picture() == first ? pictures().get(pair, 1) : first);
+    c_.Img_hand.setLeft(c_.Img_hand.left() == HandRest ? HandPoke : HandRest);
+    if (++tipFrameTicks_ >= 2) {
+        tipFrameTicks_ = 0;
+        const QString pair = tipIsAuto_ ? QStringLiteral("Img_AutoTip_Res") : QStringLiteral("Img_Tip_Res");
+        const platform::PicturePtr first = pictures_.get(pair, 0);
+        c_.Img_Tip.setPicture(c_.Img_Tip.picture() == first ? pictures_.get(pair, 1) : first);
     }
-    if (TipFlashOff) {
+    if (tipFlashOff_) {
         showTip(false);
-        if (++TipFlashOffTicks >= 1) {
-            TipFlashOffTicks = 0;
-            TipFlashOff = false;
+        if (++tipFlashOffTicks_ >= 1) {
+            tipFlashOffTicks_ = 0;
+            tipFlashOff_ = false;
         }
         return;
     }
     showTip(true);
 }
 
-// Every 25 ms the strip moves one pixel left; once the slogan has left the frame it starts again at the right.
-// The same timer then lets the assistant blink.
-void FrmMain::scrollTextTick() {
-    if (Img_ScrollText.left() > -(Img_ScrollText.width() - 600) / 2)
-        Img_ScrollText.setLeft(Img_ScrollText.left() - 15);
-    else
-        Img_ScrollText.setLeft(Pic_ScrollText.scaleWidth());
-    blinkTrigger();
+void TipAndTicker::startTip(bool autoTip) {
+    tipIsAuto_ = autoTip;
+    tipShowing_ = true;
+    tipFlashOff_ = true;
+    tipFlashOffTicks_ = 0;
+    playOnce(c_.Swf_Tip_Sound1, tipSoundPath_);
 }
 
-void FrmMain::glitterTick() {
-    GlitterPhase = !GlitterPhase;
-    Img_button_AddBail.setPicture(
-        pictures().get(GlitterPhase ? QStringLiteral("AddBail_general") : QStringLiteral("AddBail_highlight")));
+void TipAndTicker::idleTick() {
+    if (state_.GameRunning)
+        autoTipIdleTicks_ = 0;
+    if (!autoTipArmed_ || state_.GameRunning)
+        return;
+    if (++autoTipIdleTicks_ <= IdleTipTicks)
+        return;
+    autoTipIdleTicks_ = 0;
+    startTip(true);
+}
+
+void TipAndTicker::showNotStartedTip() {
+    autoTipArmed_ = false;
+    startTip(false);
+}
+
+void TipAndTicker::closeTip() {
+    autoTipArmed_ = false;
+    tipIsAuto_ = false;
+    tipShowing_ = false;
+    tipFlashOff_ = false;
+    tipFlashOffTicks_ = 0;
+}
+
+void TipAndTicker::scrollTick() {
+    platform::Image& strip = c_.Img_ScrollText;
+    if (strip.left() > -(strip.width() - 600) / 2)
+        strip.setLeft(strip.left() - platform::Form::TwipsPerPixel);
+    else
+        restartTicker();
+}
+
+void TipAndTicker::restartTicker() {
+    c_.Img_ScrollText.setLeft(c_.Pic_ScrollText.scaleWidth());
 }

@@ -31,7 +31,7 @@ void BM_TickWithButtonHeld(benchmark::State& state) {
     h.press(h.frm->Img_button_buy_add);
     bool held = true;
     for (auto _ : state) {
-        h.frm->setMouseIcon(held ? h.frm->cursorPressed() : h.frm->cursorNormal());
+        h.frm->setMouseIcon(held ? h.frm->press.pressedCursor() : h.frm->press.normalCursor());
         h.frm->AnimationTick();
         held = !held;
     }

@@ -56,7 +56,7 @@ public:
     // Lets the 25 ms tick run `n` times (and every other timer due meanwhile).
     void ticks(int n) { scheduler.advance(25LL * n); }
     bool fileThere(const QString& name) const { return QFileInfo::exists(folder.filePath(name)); }
-    bool pressedCursor() const { return frm->mouseIcon() == frm->cursorPressed(); }
+    bool pressedCursor() const { return frm->mouseIcon() == frm->press.pressedCursor(); }
     // Starts a game with the start button, as a player does.
     void startGame() {
         click(frm->Img_button_start);

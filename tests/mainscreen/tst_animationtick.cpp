@@ -25,10 +25,6 @@ public:
     int surfaceScale() const override { return 1; }
 };
 
-QPointF restOf(const FrmMain& f, int slot) {
-    return {double(f.ButtonLeft[slot]), double(f.ButtonTop[slot])};
-}
-
 QPointF placeOf(const platform::Control& c) {
     return {c.left(), c.top()};
 }
@@ -97,23 +93,27 @@ private Q_SLOTS:
         MainScreenHarness h;
         FrmMain& f = *h.frm;
         h.startGame();
+        const QPointF saleAddRest = placeOf(f.Img_button_sale_add);
+        const QPointF buyAddRest = placeOf(f.Img_button_buy_add);
+        const QPointF stopRest = placeOf(f.Img_button_stop);
         h.press(f.Img_button_sale_add);
         h.ticks(1);
-        QCOMPARE(placeOf(f.Img_button_sale_add), restOf(f, 5) + QPointF(15, 15));
-        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
-        QCOMPARE(placeOf(f.Img_button_stop), restOf(f, 1));
+        QCOMPARE(placeOf(f.Img_button_sale_add), saleAddRest + QPointF(15, 15));
+        QCOMPARE(placeOf(f.Img_button_buy_add), buyAddRest);
+        QCOMPARE(placeOf(f.Img_button_stop), stopRest);
         h.releaseAt(MainScreenHarness::background());
         h.ticks(1);
-        QCOMPARE(placeOf(f.Img_button_sale_add), restOf(f, 5));
+        QCOMPARE(placeOf(f.Img_button_sale_add), saleAddRest);
     }
 
     // A gray press, the window buttons and the hand never move anything.
     void namesThatMoveNothing() {
         MainScreenHarness h;
         FrmMain& f = *h.frm;
-        f.mousePress(platform::LeftButton, {f.ButtonLeft[3] / 15.0 + 5, f.ButtonTop[3] / 15.0 + 5});
+        const QPointF buyAddRest = placeOf(f.Img_button_buy_add);
+        f.mousePress(platform::LeftButton, f.Img_button_buy_add.designRect().topLeft() + QPointF(5, 5));
         h.ticks(1);
-        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
+        QCOMPARE(placeOf(f.Img_button_buy_add), buyAddRest);
         f.mouseRelease(platform::LeftButton, MainScreenHarness::background());
         h.press(f.button_WinClose);
         h.ticks(1);
@@ -126,16 +126,17 @@ private Q_SLOTS:
         MainScreenHarness h;
         FrmMain& f = *h.frm;
         h.startGame();
+        const QPointF buyAddRest = placeOf(f.Img_button_buy_add);
         h.press(f.Img_button_buy_add);
         h.ticks(1);
-        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3) + QPointF(15, 15));
+        QCOMPARE(placeOf(f.Img_button_buy_add), buyAddRest + QPointF(15, 15));
         h.nullHost.foreground = nullptr;
         h.ticks(1);
-        QCOMPARE(f.mouseIcon(), f.cursorNormal());
-        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
+        QCOMPARE(f.mouseIcon(), f.press.normalCursor());
+        QCOMPARE(placeOf(f.Img_button_buy_add), buyAddRest);
         QCOMPARE(f.state.PressedButton, QStringLiteral("FrmMain_Img_button_buy_add"));
         h.ticks(40);
-        QCOMPARE(placeOf(f.Img_button_buy_add), restOf(f, 3));
+        QCOMPARE(placeOf(f.Img_button_buy_add), buyAddRest);
         QCOMPARE(f.state.BuysHolds, 0);
     }
 
@@ -151,8 +152,7 @@ private Q_SLOTS:
         QVERIFY(!f.Img_Tip.visible());
         QCOMPARE(f.state.ElapsedSeconds, 0);
         QCOMPARE(f.Swf_Click_Sound1.movie(), f.ClickSound1Path);
-        h.ticks(1);
-        QCOMPARE(f.AutoTipIdleTicks, 0);
+        QVERIFY(!f.tips.idleTipArmed());
     }
 
     // The ticker strip moves a pixel a tick from the frame's right edge until the slogan has left, then starts
@@ -168,24 +168,26 @@ private Q_SLOTS:
         QCOMPARE(f.Img_ScrollText.left(), 8280.0);
     }
 
-    // The foreground test throws: its statement runs anyway and every later step of the tick still runs.
+    // The foreground test throws: its statement runs anyway and every later step of the tick still runs, the idle
+    // tip's count included.
     void tickGoesOnPastAFailingStatement() {
         UnansweringHost host;
         MainScreenHarness h(&host);
         FrmMain& f = *h.frm;
+        const QPointF startRest = placeOf(f.Img_button_start);
         h.press(f.Img_button_start);
-        f.Img_button_start.move(f.ButtonLeft[0] + 15, f.ButtonTop[0] + 15);
+        f.Img_button_start.move(startRest.x() + 15, startRest.y() + 15);
         f.Img_button_stop.setEnabled(true);
-        const auto idleBefore = f.AutoTipIdleTicks;
         h.ticks(1);
-        QCOMPARE(f.mouseIcon(), f.cursorNormal());
-        QCOMPARE(placeOf(f.Img_button_start), restOf(f, 0));
+        QCOMPARE(f.mouseIcon(), f.press.normalCursor());
+        QCOMPARE(placeOf(f.Img_button_start), startRest);
         QVERIFY(f.Img_button_stop.picture());
         QCOMPARE(f.Img_button_stop.picture(), f.pictures().get(QStringLiteral("Img_button_stop_Res"), 0));
-        QCOMPARE(f.AutoTipIdleTicks, idleBefore + 1);
         QVERIFY(f.Timer_button_status.enabled());
-        h.ticks(3);
-        QCOMPARE(f.AutoTipIdleTicks, idleBefore + 4);
+        h.ticks(399);
+        QVERIFY(f.Swf_Tip_Sound1.movie().isEmpty());
+        h.ticks(1);
+        QCOMPARE(f.Swf_Tip_Sound1.movie(), f.TipSoundPath);
     }
 };
 

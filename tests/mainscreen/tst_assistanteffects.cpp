@@ -34,23 +34,23 @@ private Q_SLOTS:
         h.random.fallback = 0.99f;
         f.PromptBox.setVisible(true);
         h.ticks(101);
-        QVERIFY(!f.Winking);
+        QVERIFY(!f.blink.winking());
         h.ticks(1);
-        QVERIFY(f.Winking);
+        QVERIFY(f.blink.winking());
         QVERIFY(f.Timer_wink.enabled());
         QVERIFY(!f.Girl_Eye.visible());
         for (const bool closed : eyesClosed) {
             h.scheduler.advance(100);
             QCOMPARE(f.Girl_Eye.visible(), closed);
         }
-        QVERIFY(!f.Winking);
+        QVERIFY(!f.blink.winking());
         QVERIFY(!f.Timer_wink.enabled());
         QVERIFY(h.random.values.empty());
         QCOMPARE(h.random.reseeds, h.random.draws);
         h.ticks(99);
-        QVERIFY(!f.Winking);
+        QVERIFY(!f.blink.winking());
         h.ticks(4);
-        QVERIFY(f.Winking);
+        QVERIFY(f.blink.winking());
     }
 
     // Draws that never reach 96 never blink; a hidden box draws nothing and keeps the eyes open.
@@ -63,7 +63,7 @@ private Q_SLOTS:
         f.PromptBox.setVisible(true);
         h.ticks(400);
         QCOMPARE(h.random.draws, 400);
-        QVERIFY(!f.Winking);
+        QVERIFY(!f.blink.winking());
         QVERIFY(!f.Girl_Eye.visible());
     }
 
@@ -80,7 +80,6 @@ private Q_SLOTS:
             h.scheduler.advance(130);
             QVERIFY(f.Img_button_AddBail.picture() == general || f.Img_button_AddBail.picture() == highlight);
             generalShown.append(f.Img_button_AddBail.picture() == general);
-            QCOMPARE(f.GlitterPhase, generalShown.back());
         }
         const bool first = generalShown.front();
         QCOMPARE(generalShown, QList<bool>({first, !first, first, !first}));

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(h.pressedCursor());
         h.releaseAt(MainScreenHarness::background());
         QCOMPARE(f.state.PressedButton, held + QLatin1Char('1'));
-        QCOMPARE(f.mouseIcon(), f.cursorNormal());
+        QCOMPARE(f.mouseIcon(), f.press.normalCursor());
         h.ticks(10);
         QVERIFY(!f.state.GameRunning);
         QVERIFY(f.loaded());

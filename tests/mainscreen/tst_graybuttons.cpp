@@ -5,10 +5,10 @@
 
 namespace {
 
-// Slot of the geometry arrays: 3 buy_add, 4 sale_sub, 5 sale_add, 6 buy_sub. Points in design pixels.
-QPointF slotPoint(const FrmMain& f, int slot, double fx, double fy) {
-    return {(f.ButtonLeft[slot] + fx * f.ButtonWidth[slot]) / 15.0,
-            (f.ButtonTop[slot] + fy * f.ButtonHeight[slot]) / 15.0};
+// Push button slot: 3 buy_add, 4 sale_sub, 5 sale_add, 6 buy_sub. Points in design pixels.
+QPointF slotPoint(FrmMain& f, int slot, double fx, double fy) {
+    const QRectF place = f.pushButtons.table()[slot].image.designRect();
+    return {place.left() + fx * place.width(), place.top() + fy * place.height()};
 }
 
 } // namespace
@@ -34,9 +34,9 @@ private Q_SLOTS:
         FrmMain& f = *h.frm;
         h.clickAt(slotPoint(f, slot, 0.5, 0.5));
         QCOMPARE(f.state.PressedButton, released);
-        QVERIFY(f.TipShowing);
-        QVERIFY(!f.TipIsAuto);
-        QVERIFY(!f.AutoTipArmed);
+        QVERIFY(f.tips.showing());
+        QVERIFY(!f.tips.isAutoTip());
+        QVERIFY(!f.tips.idleTipArmed());
         QCOMPARE(f.Swf_Tip_Sound1.movie(), f.TipSoundPath);
         QVERIFY(f.Swf_Click_Sound2.movie().isEmpty());
         h.scheduler.advance(200);
@@ -73,9 +73,9 @@ private Q_SLOTS:
         QCOMPARE(f.Swf_Click_Sound2.movie(), f.ClickSound2Path);
         QVERIFY(f.PromptBox.visible());
         QVERIFY(f.PromptText_WithBG.visible());
-        QVERIFY(!f.PromptWithBGDone);
+        QVERIFY(!f.timedPrompt.done());
         QVERIFY(!f.lbl_AddBailMaxAmount.visible());
-        QVERIFY(!f.TipShowing);
+        QVERIFY(!f.tips.showing());
     }
 
     // The prompt stays 3.5 seconds; a second click restarts them; then the calm box is hidden again.
@@ -91,7 +91,7 @@ private Q_SLOTS:
         h.scheduler.advance(200);
         QVERIFY(!f.PromptText_WithBG.visible());
         QVERIFY(!f.PromptBox.visible());
-        QVERIFY(f.PromptWithBGDone);
+        QVERIFY(f.timedPrompt.done());
     }
 
     void edges_data() {
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.PressedButton, QStringLiteral("FrmMain_Img_button_buy_sub_Gray"));
         f.mouseRelease(platform::LeftButton, slotPoint(f, 6, fx, fy));
         QCOMPARE(f.state.PressedButton, inside ? QStringLiteral("FrmMain_Img_button_buy_sub_Gray1") : QString());
-        QCOMPARE(f.TipShowing, inside);
+        QCOMPARE(f.tips.showing(), inside);
     }
 
     void enabledBeforeRelease() {

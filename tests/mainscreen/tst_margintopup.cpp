@@ -41,20 +41,20 @@ private Q_SLOTS:
         bool moviesWritten = false;
         platform::Timer probe(h.scheduler, 5, [&] {
             if (creditFrame < 0 && f.state.FundUsable == 1300000)
-                creditFrame = f.AddBailFrame;
+                creditFrame = f.topUp.movieFrame();
             if (redFrame < 0 && f.Lbl_Fund_Usable.foreColor() == red && f.Lbl_Customer_Rights.foreColor() == red)
-                redFrame = f.AddBailFrame;
+                redFrame = f.topUp.movieFrame();
             moviesWritten = moviesWritten || (h.fileThere(QStringLiteral("addbail_movice.swf")) &&
                                               h.fileThere(QStringLiteral("addbail_movice_little.swf")));
         });
         probe.setEnabled(true);
 
         h.click(f.Img_button_AddBail);
-        QCOMPARE(f.AddBailTotalFrames, 46);
+        QCOMPARE(f.Swf_AddBail.totalFrames(), 46);
         QCOMPARE(creditFrame, 21);
         QCOMPARE(redFrame, 28);
         QVERIFY(moviesWritten);
-        QVERIFY(f.AddBailFrame >= 38);
+        QVERIFY(f.topUp.movieFrame() >= 38);
         QCOMPARE(f.Swf_Click_Sound1.movie(), f.ClickSound1Path);
         QCOMPARE(f.state.AddBailCount, 1);
         QCOMPARE(f.state.AddBailClicks, 1);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         const auto clickedAt = h.scheduler.nowMs();
         h.click(f.Img_button_AddBail);
         QVERIFY(h.scheduler.nowMs() - clickedAt <= 300 + 1100);
-        QVERIFY(f.AddBailFrame < 21);
+        QVERIFY(f.topUp.movieFrame() < 21);
         QCOMPARE(f.state.FundUsable, 1300000);
         QCOMPARE(f.state.AddBailCount, 1);
         QVERIFY(!f.state.AddBailPlaying);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         h.startGame();
         offerTopUp(f);
         h.click(f.Img_button_AddBail);
-        QCOMPARE(int(f.AddBailTotalFrames), frames);
+        QCOMPARE(f.Swf_AddBail.totalFrames(), frames);
         QCOMPARE(f.state.FundUsable, 1300000);
         QCOMPARE(f.Lbl_Fund_Usable.foreColor(), normalColour);
         h.scheduler.advance(frames * 50 + 100);

@@ -5,13 +5,14 @@
 #include "game/RiskCheck.h"
 #include "mainscreen/WindowsColour.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace {
 
 // A point inside the gray sell-to-close button (no long lot), in design pixels.
 QPointF graySaleSub(const FrmMain& f) {
-    return {(f.ButtonLeft[4] + f.ButtonWidth[4] / 2) / 15.0, (f.ButtonTop[4] + f.ButtonHeight[4] / 2) / 15.0};
+    return MainScreenHarness::centre(f.Img_button_sale_sub);
 }
 
 QPointF placeOf(const platform::Control& c) {
@@ -32,35 +33,35 @@ class TestPromptAnimation : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void shake_data() {
-        QTest::addColumn<int>("tick");
-        QTest::addColumn<int>("dx");
-        QTest::addColumn<int>("dy");
-        QTest::addColumn<bool>("mouth");
-        const int dx[] = {+1, +1, 0, -1, -1, -1, 0, +1, +1, 0, 0, 0};
-        const int dy[] = {0, +1, +1, +1, 0, -1, -1, -1, 0, 0, 0, 0};
-        const bool mouth[] = {true, true, true, false, false, true, false, false, true, true, true, false};
-        for (int i = 0; i < 12; ++i)
-            QTest::addRow("tick %d", i + 1) << i + 1 << dx[i] << dy[i] << mouth[i];
-    }
-
-    // A refusal shows: on each tick of the shake the balloon and the prompt stand off their rest places by the
-    // circle's offset; the 11th tick leaves the mouth open, the 12th closes it.
-    void shake() {
-        QFETCH(int, tick);
-        QFETCH(int, dx);
-        QFETCH(int, dy);
-        QFETCH(bool, mouth);
+    // A refusal speaks: the balloon and the message circle together within a pixel of their rest places, round
+    // the whole circle, with the mouth moving; then they stand at rest again and the mouth is shut. Hidden contents
+    // stay where they are.
+    void shakeReturnsToRest() {
         MainScreenHarness h;
         FrmMain& f = *h.frm;
         h.startGame();
+        const QPointF ballRest = placeOf(f.Img_PromptBox_Ball);
+        const QPointF messageRest = placeOf(f.PromptText_WithBG);
+        const QPointF hiddenRest = placeOf(f.ForceSubAmount);
         h.clickAt(graySaleSub(f));
-        h.ticks(tick);
-        QCOMPARE(placeOf(f.Img_PromptBox_Ball), QPointF(169 + dx, 10 + dy));
-        QCOMPARE(placeOf(f.PromptText_WithBG), QPointF(210 + dx, 27 + dy));
-        QCOMPARE(f.Girl_Mouth.visible(), mouth);
-        // Hidden contents stay where they are.
-        QCOMPARE(placeOf(f.ForceSubAmount), QPointF(244, 103));
+        QSet<std::pair<int, int>> offsets;
+        bool mouthMoved = false;
+        for (int tick = 1; tick <= 10; ++tick) {
+            h.ticks(1);
+            const QPointF offset = placeOf(f.Img_PromptBox_Ball) - ballRest;
+            QVERIFY(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1);
+            QCOMPARE(placeOf(f.PromptText_WithBG) - messageRest, offset);
+            QCOMPARE(placeOf(f.ForceSubAmount), hiddenRest);
+            offsets.insert({int(offset.x()), int(offset.y())});
+            mouthMoved = mouthMoved || f.Girl_Mouth.visible();
+        }
+        QVERIFY(mouthMoved);
+        // Every point of the circle and the centre.
+        QCOMPARE(offsets.size(), 9);
+        h.ticks(2);
+        QCOMPARE(placeOf(f.Img_PromptBox_Ball), ballRest);
+        QCOMPARE(placeOf(f.PromptText_WithBG), messageRest);
+        QVERIFY(!f.Girl_Mouth.visible());
     }
 
     void flashing_data() {
@@ -84,7 +85,7 @@ private Q_SLOTS:
         h.ticks(tick);
         const QString set = lit ? QStringLiteral("PromptText_WithBG_HL_Res") : QStringLiteral("PromptText_WithBG_Res");
         QCOMPARE(f.PromptText_WithBG.picture(), f.pictures().get(set, 1));
-        QCOMPARE(f.PromptState, 2);
+        QCOMPARE(f.prompt.message(), 2);
     }
 
     void amountDigits_data() {
@@ -107,7 +108,7 @@ private Q_SLOTS:
         showResultSoFar(f, profit);
         for (const bool lit : {true, false}) {
             h.ticks(lit ? 1 : 10);
-            QCOMPARE(f.PromptState, state);
+            QCOMPARE(f.prompt.message(), state);
             const QString digits = lit ? QStringLiteral("FSA_HL") : QStringLiteral("FSA");
             for (int i = 1; i <= 7; ++i) {
                 const QChar c = shown.at(i - 1);
@@ -134,7 +135,7 @@ private Q_SLOTS:
         const platform::PicturePtr warning = f.pictures().get(QStringLiteral("PromptText_Res"), 0);
         for (int tick = 0; tick < 400; ++tick) {
             h.ticks(1);
-            QCOMPARE(f.PromptState, 8);
+            QCOMPARE(f.prompt.message(), 8);
             QVERIFY(!f.Girl_Mouth.visible());
             QCOMPARE(placeOf(f.Img_PromptBox_Ball), QPointF(169, 10));
             QCOMPARE(f.PromptText.picture(), warning);

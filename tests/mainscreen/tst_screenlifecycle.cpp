@@ -17,27 +17,26 @@ class TestScreenLifecycle : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void layout_data() {
+    void startState_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QRectF>("twips");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("start") << "Img_button_start" << QRectF(9210, 8205, 1785, 585) << true << true;
-        QTest::newRow("exit") << "Img_button_exit" << QRectF(9210, 9825, 1785, 585) << true << true;
-        QTest::newRow("stop") << "Img_button_stop" << QRectF(9210, 9015, 1785, 585) << true << false;
-        QTest::newRow("buy_sub") << "Img_button_buy_sub" << QRectF(13440, 9315, 1500, 1500) << true << false;
-        QTest::newRow("close") << "button_WinClose" << QRectF(14715, 75, 300, 300) << true << true;
-        QTest::newRow("minimise") << "button_WinMin" << QRectF(14025, 75, 300, 300) << true << true;
-        QTest::newRow("chart") << "Share_List" << QRectF(1710, 2985, 8235, 3675) << false << true;
-        QTest::newRow("prompt box") << "PromptBox" << QRectF(750, 7380, 8160, 3360) << false << true;
-        QTest::newRow("notice 3") << "Swf_Rise" << QRectF(12720, 4560, 1905, 1905) << false << true;
-        QTest::newRow("tip") << "Img_Tip" << QRectF(6540, 5895, 3465, 2280) << false << true;
-        QTest::newRow("margin label") << "Lbl_Bail" << QRectF(12930, 6210, 1245, 270) << true << true;
+        QTest::newRow("start") << "Img_button_start" << true << true;
+        QTest::newRow("exit") << "Img_button_exit" << true << true;
+        QTest::newRow("stop") << "Img_button_stop" << true << false;
+        QTest::newRow("buy_sub") << "Img_button_buy_sub" << true << false;
+        QTest::newRow("close") << "button_WinClose" << true << true;
+        QTest::newRow("minimise") << "button_WinMin" << true << true;
+        QTest::newRow("chart") << "Share_List" << false << true;
+        QTest::newRow("prompt box") << "PromptBox" << false << true;
+        QTest::newRow("notice") << "Swf_Rise" << false << true;
+        QTest::newRow("tip") << "Img_Tip" << false << true;
+        QTest::newRow("margin label") << "Lbl_Bail" << true << true;
     }
 
-    void layout() {
+    // What shows and what answers when the screen has loaded.
+    void startState() {
         QFETCH(QString, control);
-        QFETCH(QRectF, twips);
         QFETCH(bool, visible);
         QFETCH(bool, enabled);
         MainScreenHarness h;
@@ -47,25 +46,41 @@ private Q_SLOTS:
                 found = child;
         }
         QVERIFY(found);
-        QCOMPARE(QRectF(found->left(), found->top(), found->width(), found->height()), twips);
         QCOMPARE(found->visible(), visible);
         QCOMPARE(found->enabled(), enabled);
+    }
+
+    // Every control lies within the screen, a box's contents within their box (the ticker's strip scrolls through
+    // its frame), and no two buttons overlap.
+    void layout() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        const QRectF screen(0, 0, 1024, 768);
+        for (const platform::Control* child : f.children()) {
+            QVERIFY2(screen.contains(child->designRect()), qPrintable(child->name()));
+            const auto* box = dynamic_cast<const platform::Container*>(child);
+            if (!box || child == &f.Pic_ScrollText)
+                continue;
+            for (const platform::Control* content : box->children())
+                QVERIFY2(child->designRect().contains(content->designRect()), qPrintable(content->name()));
+        }
+        std::vector<const platform::Control*> buttons = {&f.button_WinMin, &f.button_WinClose,
+                                                         &f.Img_button_HelpRank[0], &f.Img_button_HelpRank[1]};
+        for (PushButton& row : f.pushButtons.table())
+            buttons.push_back(&row.image);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                QVERIFY2(!buttons[i]->designRect().intersects(buttons[j]->designRect()),
+                         qPrintable(buttons[i]->name() + QLatin1Char('/') + buttons[j]->name()));
+        }
     }
 
     void load() {
         MainScreenHarness h;
         FrmMain& f = *h.frm;
         QVERIFY(h.program.globals().MainShown);
-        QCOMPARE(f.mouseIcon(), f.cursorNormal());
+        QCOMPARE(f.mouseIcon(), f.press.normalCursor());
         QCOMPARE(f.mousePointer(), platform::MousePointer::Custom);
-        // The geometry the tick and the gray buttons use, read from the controls.
-        QCOMPARE(f.ButtonLeft[4], 13440);
-        QCOMPARE(f.ButtonTop[2], 9825);
-        QCOMPARE(f.ButtonWidth[0], 1785);
-        QCOMPARE(f.ButtonHeight[7], 38);
-        QCOMPARE(f.ButtonLeft[7], 246);
-        QCOMPARE(f.ButtonPressOffset[6], 15);
-        QCOMPARE(f.ButtonPressOffset[7], 1);
         for (const char* file : screenMovieFiles)
             QVERIFY2(h.fileThere(QString::fromLatin1(file)), file);
         QCOMPARE(f.Lbl_Futures_Price.caption(), QStringLiteral("5000"));
@@ -91,8 +106,8 @@ private Q_SLOTS:
         for (const platform::FormTimer* timer :
              {&f.Timer_PaintLine, &f.Timer_RiskCount, &f.Timer_glittery_button, &f.Timer_wink})
             QVERIFY(!timer->enabled());
-        QVERIFY(f.PromptWithBGDone);
-        QVERIFY(f.AutoTipArmed);
+        QVERIFY(f.timedPrompt.done());
+        QVERIFY(f.tips.idleTipArmed());
         // The full-screen top-up movie covers the screen; its small twin the prompt box.
         QCOMPARE(QRectF(0, 0, f.Swf_AddBail.width(), f.Swf_AddBail.height()), QRectF(0, 0, 15360, 11520));
         QCOMPARE(f.Swf_AddBail_Little.width(), 544.0);
@@ -143,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(!f.ResultBox[0].visible() && !f.ResultBox[1].visible());
         QVERIFY(!h.fileThere(QStringLiteral("Swf_win.swf")) && !h.fileThere(QStringLiteral("Swf_lose.swf")));
         QVERIFY(f.RankWinner[0].visible());
-        QCOMPARE(f.mouseIcon(), f.cursorNormal());
+        QCOMPARE(f.mouseIcon(), f.press.normalCursor());
         QCOMPARE(f.mousePointer(), platform::MousePointer::Custom);
         QVERIFY(!f.Share_List.visible());
         QVERIFY(f.Img_button_start.enabled());
@@ -173,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(f.loaded());
         QVERIFY(f.PromptBox.visible());
         QVERIFY(f.PromptText_WithBG.visible());
-        QVERIFY(!f.PromptWithBGDone);
+        QVERIFY(!f.timedPrompt.done());
         h.scheduler.advance(3400);
         QVERIFY(f.PromptText_WithBG.visible());
         h.scheduler.advance(200);

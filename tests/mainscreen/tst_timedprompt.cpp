@@ -7,10 +7,9 @@
 
 namespace {
 
-// A point inside the trade button of geometry slot `slot` (3 buy_add, 4 sale_sub, 5 sale_add, 6 buy_sub).
-QPointF slotPoint(const FrmMain& f, int slot) {
-    return {(f.ButtonLeft[slot] + f.ButtonWidth[slot] / 2) / 15.0,
-            (f.ButtonTop[slot] + f.ButtonHeight[slot] / 2) / 15.0};
+// A point inside the trade button of push button slot `slot` (3 buy_add, 4 sale_sub, 5 sale_add, 6 buy_sub).
+QPointF slotPoint(FrmMain& f, int slot) {
+    return MainScreenHarness::centre(f.pushButtons.table()[slot].image);
 }
 
 // The prompt timer fires on whole tenths of a second: half-way between two of them, 34 of its ticks take 3.4 s.
@@ -62,12 +61,12 @@ private Q_SLOTS:
         QVERIFY(showsTimedPrompt(f, graySlot - 3));
         h.scheduler.advance(3400);
         QVERIFY(f.PromptText_WithBG.visible());
-        QCOMPARE(f.PromptState, graySlot - 2);
+        QCOMPARE(f.prompt.message(), graySlot - 2);
         h.scheduler.advance(100);
-        QVERIFY(f.PromptWithBGDone);
+        QVERIFY(f.timedPrompt.done());
         QVERIFY(!f.PromptText_WithBG.visible());
         QCOMPARE(f.PromptBox.visible(), stateAfter != 0);
-        QCOMPARE(f.PromptState, stateAfter);
+        QCOMPARE(f.prompt.message(), stateAfter);
         if (stateAfter != 0) {
             QCOMPARE(f.PromptText.picture(), f.pictures().get(QStringLiteral("PromptText_HL_Res"), 0));
             QVERIFY(f.Girl_Mouth.visible());
@@ -129,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.BuysHolds, 1);
         h.scheduler.advance(100);
         QCOMPARE(f.PromptText_WithBG.visible(), !cut);
-        QCOMPARE(f.PromptWithBGDone, cut);
+        QCOMPARE(f.timedPrompt.done(), cut);
         QCOMPARE(f.PromptBox.visible(), true);
     }
 
@@ -145,7 +144,7 @@ private Q_SLOTS:
         h.scheduler.advance(100);
         QVERIFY(!f.PromptText_WithBG.visible());
         QVERIFY(!f.PromptBox.visible());
-        QVERIFY(f.PromptWithBGDone);
+        QVERIFY(f.timedPrompt.done());
     }
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 // A point inside the gray buy-to-close button, in design pixels.
 QPointF grayBuySub(const FrmMain& f) {
-    return {(f.ButtonLeft[6] + f.ButtonWidth[6] / 2) / 15.0, (f.ButtonTop[6] + f.ButtonHeight[6] / 2) / 15.0};
+    return MainScreenHarness::centre(f.Img_button_buy_sub);
 }
 
 // The idle tip fires on tick 401 (10.025 s); the tip timer hides it at 10.2 s and shows it at 10.4 s.
@@ -35,7 +35,7 @@ private Q_SLOTS:
             h.ticks(1);
             if (!f.Swf_Tip_Sound1.movie().isEmpty()) {
                 fired.append(tick);
-                QVERIFY(f.TipShowing && f.TipIsAuto && f.TipFlashOff);
+                QVERIFY(f.tips.showing() && f.tips.isAutoTip());
                 f.Swf_Tip_Sound1.setMovie(QString());
             }
         }
@@ -76,9 +76,9 @@ private Q_SLOTS:
         f.Swf_Tip_Sound1.setMovie(QString());
         h.ticks(2000);
         QVERIFY(f.Swf_Tip_Sound1.movie().isEmpty());
-        QVERIFY(!f.TipIsAuto);
+        QVERIFY(!f.tips.isAutoTip());
         QCOMPARE(f.Img_Tip.visible(), notStartedTipUp);
-        QCOMPARE(f.TipShowing, notStartedTipUp);
+        QCOMPARE(f.tips.showing(), notStartedTipUp);
     }
 
     // A hidden tip must be repainted away: the tick that hides the bubble and the hand invalidates their places.

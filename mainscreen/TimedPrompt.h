@@ -1,0 +1,43 @@
+// The timed prompt: a message with its own background that covers the prompt box for 3.5 seconds of a game, and
+// only until the next 100 ms tick when no game runs.
+#pragma once
+
+#include "game/GameContext.h"
+#include "mainscreen/PromptAnimation.h"
+#include "platform/Image.h"
+#include "platform/PictureBox.h"
+
+#include <cstdint>
+
+class PictureLibrary;
+
+class TimedPrompt {
+public:
+    struct Controls {
+        platform::PictureBox& PromptBox;
+        platform::Image& PromptText_WithBG;
+        platform::Image& lbl_AddBailMaxAmount;
+        platform::Image& lbl_AddBail_Button_ClickTime;
+    };
+    TimedPrompt(Controls controls, game::GameContext& context, PromptAnimation& animation,
+                const PictureLibrary& pictures);
+
+    // What a timed prompt does with the two top-up digit pictures.
+    enum class DigitImages { Show, Hide, Keep };
+    // Shows PromptText_WithBG_Res(index).
+    void show(int index, DigitImages digits);
+    // Every 100 ms: a prompt that has run out goes, and during a game the risk check takes the box back.
+    void tick();
+
+    // True while no timed prompt is pending.
+    bool done() const { return done_; }
+    void setTicks(int ticks) { ticks_ = static_cast<std::int16_t>(ticks); }
+
+private:
+    Controls c_;
+    game::GameContext& context_;
+    PromptAnimation& animation_;
+    const PictureLibrary& pictures_;
+    bool done_ = true;
+    std::int16_t ticks_ = 0;
+};

@@ -1,6 +1,11 @@
-// The picture library: every picture the screens swap in, at its size, shared by identity.
+// The picture library: every picture of the catalogue renders at its size and is used, shared by identity.
+#include "assets/pictures/PictureCatalogue.h"
 #include "assets/pictures/PictureLibrary.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 class PictureLibraryTest : public QObject {
@@ -9,6 +14,7 @@ class PictureLibraryTest : public QObject {
 private Q_SLOTS:
     void everyPictureAtItsSize_data();
     void everyPictureAtItsSize();
+    void everyPictureIsUsed();
     void samePictureEveryTime();
     void unknownPicturesAreNull_data();
     void unknownPicturesAreNull();
@@ -21,47 +27,47 @@ private:
     PictureLibrary library_;
 };
 
+namespace {
+
+QList<pictures::PictureEntry> catalogue() {
+    QFile file(QStringLiteral(KIVORA_PICTURE_CATALOGUE));
+    return file.open(QIODevice::ReadOnly) ? pictures::parseCatalogue(QString::fromUtf8(file.readAll()))
+                                          : QList<pictures::PictureEntry>();
+}
+
+// Every string literal of the product's sources, where a picture is asked for by its name.
+QSet<QString> literalsOfTheSources() {
+    QSet<QString> literals;
+    const QRegularExpression literal(QStringLiteral("\"([A-Za-z_][A-Za-z0-9_]*)\""));
+    for (const char* folder : {"shell", "screens", "mainscreen", "ranking", "game"}) {
+        QDirIterator it(QStringLiteral(KIVORA_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.cpp")});
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = literal.globalMatch(text); match.hasNext();)
+                literals.insert(match.next().captured(1));
+        }
+    }
+    return literals;
+}
+
+} // namespace
+
 void PictureLibraryTest::everyPictureAtItsSize_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
     QTest::addColumn<QSize>("size");
-    struct Row {
-        const char* name;
-        int first, last;
-        QSize size;
-    };
-    const Row rows[] = {
-        {"Img_cursor", -1, -1, {32, 32}},
-        {"Img_cursor_click", -1, -1, {32, 32}},
-        {"Img_button_start_Res", 0, 1, {119, 39}},
-        {"Img_button_stop_Res", 0, 1, {119, 39}},
-        {"Img_button_exit_Res", 0, 1, {119, 39}},
-        {"Img_button_buy_add_Res", 0, 1, {100, 100}},
-        {"Img_button_sale_add_Res", 0, 1, {100, 100}},
-        {"Img_button_buy_sub_Res", 0, 1, {100, 100}},
-        {"Img_button_sale_sub_Res", 0, 1, {100, 100}},
-        {"AddBail_general", -1, -1, {180, 38}},
-        {"AddBail_highlight", -1, -1, {180, 38}},
-        {"AddBail_gray", -1, -1, {180, 38}},
-        {"MP", 0, 12, {166, 136}},
-        {"PromptText_Res", 0, 5, {252, 98}},
-        {"PromptText_HL_Res", 0, 5, {252, 98}},
-        {"PromptText_WithBG_Res", 0, 6, {252, 128}},
-        {"PromptText_WithBG_HL_Res", 0, 6, {252, 128}},
-        {"FSA", 0, 12, {27, 30}},
-        {"FSA_HL", 0, 12, {27, 30}},
-        {"Img_Tip_Res", 0, 1, {231, 152}},
-        {"Img_AutoTip_Res", 0, 1, {231, 152}},
-        {"ResultBox_Res", 0, 1, {544, 224}},
-        {"HelpRank_title", 0, 1, {273, 35}},
-        {"HelpRank_Res", 0, 1, {490, 165}},
-    };
-    for (const Row& r : rows) {
-        for (int i = r.first; i <= r.last; ++i)
-            QTest::addRow("%s(%d)", r.name, i) << QString::fromLatin1(r.name) << i << r.size;
+    const QList<pictures::PictureEntry> entries = catalogue();
+    QVERIFY(!entries.isEmpty());
+    for (const pictures::PictureEntry& entry : entries) {
+        if (entry.library)
+            QTest::addRow("%s", qPrintable(entry.stem())) << entry.name << entry.index << entry.size;
     }
 }
 
+// Every library picture of the catalogue renders, at the catalogue's size.
 void PictureLibraryTest::everyPictureAtItsSize() {
     QFETCH(QString, name);
     QFETCH(int, index);
@@ -72,6 +78,13 @@ void PictureLibraryTest::everyPictureAtItsSize() {
     QCOMPARE(picture->index(), index);
     QCOMPARE(picture->size(), size);
     QCOMPARE(picture->doubled().size(), size * 2);
+}
+
+// Every picture of the catalogue is asked for by name somewhere in the program: none is drawn for nothing.
+void PictureLibraryTest::everyPictureIsUsed() {
+    const QSet<QString> literals = literalsOfTheSources();
+    for (const pictures::PictureEntry& entry : catalogue())
+        QVERIFY2(literals.contains(entry.name), qPrintable(entry.name));
 }
 
 void PictureLibraryTest::samePictureEveryTime() {

@@ -9,21 +9,25 @@ using namespace ranking_test;
 
 namespace {
 
-class RecordingPanelView final : public RankPanelView {
+// The panel as the player sees it: the page shown, whether the rank labels show, the cursor, the clicks heard.
+class PanelScreen final : public RankPanelView {
 public:
-    void showPanelPictures(int mode) override { calls << QStringLiteral("pictures %1").arg(mode); }
-    void setRankLabelsVisible(bool visible) override { calls << QStringLiteral("labels shown %1").arg(visible); }
+    void showPanelPictures(int mode) override { page = mode; }
+    void setRankLabelsVisible(bool visible) override { labelsShown = visible; }
     void setWinnerLabels(int row, const QString& name, const QString& yieldText) override {
         labels << QStringLiteral("win %1 %2 %3").arg(row).arg(name, yieldText);
     }
     void setLoserLabels(int row, const QString& name, const QString& yieldText) override {
         labels << QStringLiteral("lose %1 %2 %3").arg(row).arg(name, yieldText);
     }
-    void setPressedCursor() override { calls << "pressed cursor"; }
-    void setCustomCursor() override { calls << "custom cursor"; }
-    void playClickSound() override { calls << "click"; }
+    void setPressedCursor() override { pressedCursor = true; }
+    void setCustomCursor() override { pressedCursor = false; }
+    void playClickSound() override { ++clicks; }
 
-    QStringList calls;
+    int page = -1;
+    bool labelsShown = false;
+    bool pressedCursor = false;
+    int clicks = 0;
     QStringList labels;
 };
 
@@ -37,35 +41,44 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("button");
-        QTest::addColumn<QStringList>("calls");
-        QTest::newRow("tab already shown") << 0 << 0 << LeftButton << QStringList{"pressed cursor"};
-        QTest::newRow("rank tab") << 0 << 1 << LeftButton
-                                  << QStringList{"pressed cursor", "click", "pictures 1", "labels shown 1"};
-        QTest::newRow("help tab") << 1 << 0 << LeftButton
-                                  << QStringList{"pressed cursor", "click", "pictures 0", "labels shown 0"};
-        QTest::newRow("right button ignored") << 0 << 1 << 2 << QStringList{};
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("tab already shown") << 0 << 0 << LeftButton << 0 << true << 0;
+        QTest::newRow("rank tab") << 0 << 1 << LeftButton << 1 << true << 1;
+        QTest::newRow("help tab") << 1 << 0 << LeftButton << 0 << true << 1;
+        QTest::newRow("right button ignored") << 0 << 1 << 2 << 0 << false << 0;
     }
+    // A left press on the other tab turns the page with a click; the rank labels show on the rank page only.
     void pressesTab() {
         QFETCH(int, mode);
         QFETCH(int, index);
         QFETCH(int, button);
-        QFETCH(QStringList, calls);
-        RecordingPanelView view;
-        RankPanel panel(view);
-        panel.HelpRankMode = mode;
+        QFETCH(int, page);
+        QFETCH(bool, pressed);
+        QFETCH(int, clicks);
+        PanelScreen screen;
+        RankPanel panel(screen);
+        panel.SwitchHelpRank(mode);
         panel.tabMouseDown(index, button);
-        QCOMPARE(view.calls, calls);
-        QCOMPARE(panel.HelpRankMode, calls.size() > 1 ? index : mode);
+        QCOMPARE(panel.HelpRankMode, page);
+        QCOMPARE(screen.page, page);
+        QCOMPARE(screen.labelsShown, page != 0);
+        QCOMPARE(screen.pressedCursor, pressed);
+        QCOMPARE(screen.clicks, clicks);
     }
 
     void followsLeftButtonWithCursor() {
-        RecordingPanelView view;
-        RankPanel panel(view);
+        PanelScreen screen;
+        RankPanel panel(screen);
         panel.panelMouseDown(2);
-        panel.panelMouseUp(2);
+        QVERIFY(!screen.pressedCursor);
         panel.panelMouseDown(LeftButton);
+        QVERIFY(screen.pressedCursor);
+        panel.panelMouseUp(2);
+        QVERIFY(screen.pressedCursor);
         panel.panelMouseUp(LeftButton);
-        QCOMPARE(view.calls, (QStringList{"pressed cursor", "custom cursor"}));
+        QVERIFY(!screen.pressedCursor);
     }
 
     void writesRankLabels_data() {
@@ -86,12 +99,12 @@ private Q_SLOTS:
         QFETCH(QStringList, firstAndLast);
         RankTables tables = defaults ? DefaultTables() : RankTables();
         tables.RankLoseYield[0] = loserYield0;
-        RecordingPanelView view;
-        RankPanel panel(view);
+        PanelScreen screen;
+        RankPanel panel(screen);
         panel.SwitchHelpRank(0); // hidden labels are refreshed all the same
         panel.ShowRanks(tables);
-        QCOMPARE(view.labels.size(), 2 * RankRows);
-        QCOMPARE((QStringList{view.labels[0], view.labels[1], view.labels[8], view.labels[9]}), firstAndLast);
+        QCOMPARE(screen.labels.size(), 2 * RankRows);
+        QCOMPARE((QStringList{screen.labels[0], screen.labels[1], screen.labels[8], screen.labels[9]}), firstAndLast);
     }
 };
 

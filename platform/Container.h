@@ -10,6 +10,9 @@ class QRectF;
 
 namespace platform {
 
+// 15 twips to a pixel: the screens are designed at 1024 x 768 pixels, forms measure in twips.
+inline constexpr int TwipsPerPixel = 15;
+
 class Control;
 class Form;
 
@@ -18,7 +21,7 @@ public:
     virtual ~Container() = default;
 
     virtual Form& form() = 0;
-    // Units of this container per design pixel: 15 for twips, 1 for pixels.
+    // Units of this container per design pixel: TwipsPerPixel for twips, 1 for pixels.
     virtual double unitsPerPixel() const = 0;
     // Where this container's origin lies, in design pixels of the form.
     virtual QPointF originPx() const = 0;

@@ -20,8 +20,7 @@ enum class MousePointer { Default, Custom };
 
 class Form : public Container {
 public:
-    // 15 twips to a pixel: the screens are designed at 1024 x 768.
-    static constexpr int TwipsPerPixel = 15;
+    static constexpr int TwipsPerPixel = platform::TwipsPerPixel;
     static constexpr int DesignWidth = 1024;
     static constexpr int DesignHeight = 768;
     static constexpr QRect DesignArea{0, 0, DesignWidth, DesignHeight};

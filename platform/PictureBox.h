@@ -19,7 +19,7 @@ public:
 
     // Container
     Form& form() override { return Control::form(); }
-    double unitsPerPixel() const override { return scaleMode_ == ScaleMode::Twips ? 15.0 : 1.0; }
+    double unitsPerPixel() const override { return scaleMode_ == ScaleMode::Twips ? TwipsPerPixel : 1.0; }
     QPointF originPx() const override { return designRect().topLeft(); }
     const Control* asControl() const override { return this; }
 

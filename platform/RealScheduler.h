@@ -22,9 +22,6 @@ public:
     bool doEvents() override;
     void post(std::function<void()> task) override;
 
-    // Qt timers running, for tests.
-    std::size_t beats() const { return beats_.size(); }
-
 protected:
     void timerChanged(Timer& timer) override;
     void timerDestroyed(Timer& timer) override;

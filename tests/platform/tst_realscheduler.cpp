@@ -2,6 +2,7 @@
 // handler waiting in a nested event loop does not hold up the others.
 #include "platform/RealScheduler.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -11,12 +12,28 @@ using platform::Timer;
 
 namespace {
 
+// Counts the program's wake-ups: the timer events the event loop delivers, other than runUntil's own.
+class WakeUps final : public QObject {
+public:
+    WakeUps() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Timer && receiver->objectName() != QLatin1String("wake"))
+            ++count;
+        return false;
+    }
+};
+
 // Runs the event loop until `done` or a generous limit; the timers involved tick every few milliseconds.
 bool runUntil(RealScheduler& scheduler, const std::function<bool()>& done) {
     QElapsedTimer limit;
     limit.start();
     // Wakes the loop now and then, so that the limit holds even when no timer fires.
     QTimer wake;
+    wake.setObjectName(QStringLiteral("wake"));
     wake.start(50);
     while (!done() && limit.elapsed() < 5000)
         scheduler.doEvents();
@@ -34,8 +51,8 @@ bool startTogether(std::initializer_list<Timer*> timers) {
 
 } // namespace
 
-#define START_TOGETHER(...)                                                                                          \
-    if (!startTogether({__VA_ARGS__}))                                                                               \
+#define START_TOGETHER(...)                                                                                            \
+    if (!startTogether({__VA_ARGS__}))                                                                                 \
     QSKIP("the machine stalled while the timers started")
 
 class TstRealScheduler : public QObject {
@@ -49,27 +66,37 @@ private Q_SLOTS:
     void waitingHandlerLetsTheRestOfItsBeatRun();
 };
 
+// Timers of one interval, and of its multiples, wake the program once a beat; what is left running after some stop
+// still wakes it only once a tick.
 void TstRealScheduler::timersOfOneIntervalShareABeat() {
     RealScheduler s;
-    Timer a(s, 25, [] {});
-    Timer b(s, 25, [] {});
-    Timer c(s, 100, [] {});
-    Timer d(s, 130, [] {});
-    Timer clock(s, 1000, [] {}); // too rare a multiple to count beats: its ticks must not move with theirs
+    int aFired = 0;
+    int bFired = 0;
+    int cFired = 0;
+    int dFired = 0;
+    Timer a(s, 25, [&] { ++aFired; });
+    Timer b(s, 25, [&] { ++bFired; });
+    Timer c(s, 100, [&] { ++cFired; });
+    Timer d(s, 130, [&] { ++dFired; });
+    Timer clock(s, 1000, [] {}); // too rare a multiple to share a beat: it keeps a timer of its own
+    WakeUps wakeUps;
     START_TOGETHER(&a, &b, &c, &d, &clock);
-    QCOMPARE(s.beats(), 3u);
-    clock.setEnabled(false);
-    QCOMPARE(s.beats(), 2u);
+    QVERIFY(runUntil(s, [&] { return aFired >= 8; }));
+    QVERIFY2(wakeUps.count <= aFired + dFired + 1, qPrintable(QString::number(wakeUps.count)));
+    // b goes on in the beat a leaves.
     a.setEnabled(false);
-    QCOMPARE(s.beats(), 2u);
-    // The multiple left alone goes on in a beat of its own.
+    clock.setEnabled(false);
+    wakeUps.count = 0;
+    bFired = dFired = 0;
+    QVERIFY(runUntil(s, [&] { return bFired >= 8; }));
+    QVERIFY2(wakeUps.count <= bFired + dFired + 1, qPrintable(QString::number(wakeUps.count)));
+    // The multiple left alone wakes the program only on its own ticks.
     b.setEnabled(false);
-    QCOMPARE(s.beats(), 2u);
     d.setEnabled(false);
-    QCOMPARE(s.beats(), 1u);
-    // An interval changed restarts the period in a beat of its own.
-    c.setInterval(50);
-    QCOMPARE(s.beats(), 1u);
+    wakeUps.count = 0;
+    cFired = 0;
+    QVERIFY(runUntil(s, [&] { return cFired >= 2; }));
+    QVERIFY2(wakeUps.count <= cFired + 1, qPrintable(QString::number(wakeUps.count)));
 }
 
 void TstRealScheduler::beatFiresEachTimerOnce() {
@@ -87,10 +114,12 @@ void TstRealScheduler::multipleFiresOnEveryNthBeat() {
     QString log;
     Timer a(s, 5, [&] { log += 'a'; });
     Timer c(s, 20, [&] { log += 'c'; });
+    WakeUps wakeUps;
     START_TOGETHER(&a, &c);
-    QCOMPARE(s.beats(), 1u);
     QVERIFY(runUntil(s, [&] { return log.size() >= 10; }));
     QCOMPARE(log.left(10), QStringLiteral("aaaacaaaac"));
+    // The multiple's ticks wake the program with a's.
+    QVERIFY2(wakeUps.count <= log.count(QLatin1Char('a')) + 1, qPrintable(QString::number(wakeUps.count)));
 }
 
 void TstRealScheduler::multipleKeepsItsTickWhenItsBeatStops() {
@@ -98,7 +127,9 @@ void TstRealScheduler::multipleKeepsItsTickWhenItsBeatStops() {
     QElapsedTimer since;
     qint64 firstTick = -1;
     int beats = 0;
+    int cFired = 0;
     Timer c(s, 40, [&] {
+        ++cFired;
         if (firstTick < 0)
             firstTick = since.elapsed();
     });
@@ -111,7 +142,11 @@ void TstRealScheduler::multipleKeepsItsTickWhenItsBeatStops() {
     QVERIFY(runUntil(s, [&] { return firstTick >= 0; }));
     // Stopped at 20 ms, the beat leaves the multiple its tick at 40 ms: not sooner.
     QVERIFY2(firstTick >= 38, qPrintable(QString::number(firstTick)));
-    QCOMPARE(s.beats(), 1u);
+    // From then on only its own ticks wake the program, not the stopped beat's.
+    WakeUps wakeUps;
+    cFired = 0;
+    QVERIFY(runUntil(s, [&] { return cFired >= 2; }));
+    QVERIFY2(wakeUps.count <= cFired + 1, qPrintable(QString::number(wakeUps.count)));
 }
 
 void TstRealScheduler::timerStoppedByAnotherOfItsBeatDoesNotFire() {

@@ -10,7 +10,11 @@
 #include "screens/FrmWelcome.h"
 #include "shell/FrmTip.h"
 
-Program::Program(platform::Runtime& runtime, QString appPath) : runtime_(runtime), appPath_(std::move(appPath)) {}
+Program::Program(platform::Runtime& runtime, platform::PlayerFiles files)
+    : runtime_(runtime), files_(std::move(files)) {}
+
+Program::Program(platform::Runtime& runtime, const QString& appPath)
+    : Program(runtime, platform::playerFilesBeside(appPath)) {}
 
 Program::~Program() = default;
 

@@ -2,8 +2,10 @@
 // after they unload.
 #pragma once
 
+#include "platform/PlayerFiles.h"
 #include "shell/Globals.h"
 
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -21,15 +23,17 @@ class FrmBye;
 
 class Program {
 public:
-    // `appPath` is the folder of the program file; `pictures` the picture library that FrmTip holds.
-    Program(platform::Runtime& runtime, QString appPath);
+    // `files` says where the movie files and rank.dat go.
+    Program(platform::Runtime& runtime, platform::PlayerFiles files);
+    // Every file beside the program in `appPath`.
+    Program(platform::Runtime& runtime, const QString& appPath);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     platform::Runtime& runtime() const { return runtime_; }
     Globals& globals() { return globals_; }
-    const QString& appPath() const { return appPath_; }
+    const platform::PlayerFiles& files() const { return files_; }
     // The picture library; it lives on FrmTip for the whole life of the program.
     const PictureLibrary& pictures();
 
@@ -49,11 +53,16 @@ public:
     int exitCode() const { return exitCode_; }
     std::function<void(int)> onExit;
 
+    // Every movie file handed to a player during this run, for an end that skips the screens' own unloads.
+    void mediaFileUsed(const QString& path) { mediaFiles_.insert(path); }
+    const QSet<QString>& mediaFilesUsed() const { return mediaFiles_; }
+
 private:
     template <class F> F& formOf(std::unique_ptr<F>& slot);
 
     platform::Runtime& runtime_;
-    QString appPath_;
+    platform::PlayerFiles files_;
+    QSet<QString> mediaFiles_;
     Globals globals_;
     std::unique_ptr<PictureLibrary> pictures_;
     std::unique_ptr<FrmTip> frmTip_;

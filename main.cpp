@@ -10,6 +10,7 @@
 #include "platform/RealScheduler.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
+#include "program/ScreenForms.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     auto sound = session.makeSound();
     platform::Runtime runtime{scheduler, host, display, dialogs, random, *sound};
 
-    Program program(runtime, platform::playerFilesFor(session.applicationFolder()));
+    Program program(runtime, platform::playerFilesFor(session.applicationFolder()), screenForms());
     program.onExit = [&session](int code) { session.quit(code); };
     platform::SingleInstance instance(QStringLiteral("Marvolt_PrevInstance_Window"));
     // Asked to end (a logout, Ctrl+C): at once and without the farewell, leaving what the exit button leaves. A

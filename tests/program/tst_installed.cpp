@@ -1,7 +1,8 @@
 // An installed program on the virtual scheduler: the movie files go to the runtime folder, the tables the program
 // brings are read until the player saves tables of their own in the data folder, and the program's folder is
 // never written. Ended at once mid-game, it leaves no movie file and no result.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
+#include "program/ScreenForms.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
 #include "support/TestRuntime.h"
@@ -38,7 +39,7 @@ public:
         if (!ModRunMain::Main(program, runsAlone) ||
             !t.scheduler.runUntil([this] { return program.globals().MainShown; }, 1000000))
             qFatal("the trading screen never showed");
-        return program.frmMain();
+        return program.screenAs<FrmMain>(Screen::Main);
     }
     void click(platform::Form& form, const platform::Control& control) {
         const QPointF at = control.designRect().center();
@@ -54,7 +55,8 @@ public:
     TestRuntime t;
     Program program{t.runtime,
                     {runtimeDir.path(), dataDir.filePath(QStringLiteral("kivora/rank.dat")),
-                     programDir.filePath(QStringLiteral("rank.dat"))}};
+                     programDir.filePath(QStringLiteral("rank.dat"))},
+                    screenForms()};
 };
 
 } // namespace

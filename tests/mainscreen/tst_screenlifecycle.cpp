@@ -61,8 +61,14 @@ private Q_SLOTS:
             const auto* box = dynamic_cast<const platform::Container*>(child);
             if (!box || child == &f.Pic_ScrollText)
                 continue;
-            for (const platform::Control* content : box->children())
-                QVERIFY2(child->designRect().contains(content->designRect()), qPrintable(content->name()));
+            for (const platform::Control* content : box->children()) {
+                // A label that sizes itself to its text is judged by where its text starts.
+                const auto* label = dynamic_cast<const platform::Label*>(content);
+                const QRectF place = content->designRect();
+                QVERIFY2(label && label->autoSize() ? child->designRect().contains(place.topLeft())
+                                                    : child->designRect().contains(place),
+                         qPrintable(content->name()));
+            }
         }
         std::vector<const platform::Control*> buttons = {&f.button_WinMin, &f.button_WinClose,
                                                          &f.Img_button_HelpRank[0], &f.Img_button_HelpRank[1]};

@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "platform/Image.h"
+#include "platform/ScaledPictures.h"
 #include "support/TestRuntime.h"
 
 #include <QTest>
@@ -42,9 +43,10 @@ void TstPresentation::mapping() {
     square.onMouseDown = [&](const MouseEvent& e) { pressedAt = {e.x, e.y}; };
     form.show();
 
-    FormWindow window(form);
+    ScaledPictures pictures;
+    FormWindow window(form, pictures);
     window.resize(screen);
-    const QTransform map = window.designToWindow();
+    const QTransform map = window.placement().transform();
     QCOMPARE(map.map(QPointF(0, 0)), QPointF(designOrigin));
     QCOMPARE(map.m11(), scale);
     QCOMPARE(map.map(QPointF(1024, 768)), QPointF(designOrigin) + QPointF(1024, 768) * scale);

@@ -11,9 +11,12 @@ QImage scaledImage(const Picture& picture, double scale) {
     const QImage::Format format = picture.opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     const QImage& source = picture.imageForScale(scale);
     const QSize size = Placement{scale, {}}.size(QSizeF(picture.size()));
-    if (source.size() == size)
-        return source.format() == format ? source : source.convertToFormat(format);
-    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
+    QImage scaled = source.size() == size
+                        ? source.convertToFormat(format)
+                        : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
+    // One to a device pixel, whatever ratio the file it came from carried (a doubled picture carries 2).
+    scaled.setDevicePixelRatio(1.0);
+    return scaled;
 }
 
 } // namespace

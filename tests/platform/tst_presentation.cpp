@@ -38,7 +38,10 @@ void TstPresentation::mapping() {
     red.fill(Qt::red);
     Image square(form, QStringLiteral("square"));
     square.move(462 * 15, 334 * 15);
-    square.setPicture(std::make_shared<Picture>(QStringLiteral("red"), -1, red));
+    // Its doubled variant carries a pixel ratio of 2, as one read from a file named for it does.
+    QImage doubled = red.scaled(200, 200);
+    doubled.setDevicePixelRatio(2.0);
+    square.setPicture(std::make_shared<Picture>(QStringLiteral("red"), -1, red, doubled));
     QPointF pressedAt;
     square.onMouseDown = [&](const MouseEvent& e) { pressedAt = {e.x, e.y}; };
     form.show();

@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QPointF>
-#include <cstdint>
 #include <vector>
 
-class QPainter;
 class QRectF;
 
 namespace platform {
@@ -13,6 +11,7 @@ namespace platform {
 // 15 twips to a pixel: the screens are designed at 1024 x 768 pixels, forms measure in twips.
 inline constexpr int TwipsPerPixel = 15;
 
+class Canvas;
 class Control;
 class Form;
 
@@ -29,10 +28,6 @@ public:
     // The control this container is, for a picture box; null for the form.
     virtual const Control* asControl() const { return nullptr; }
 
-    // Counts the changes, in any container, to where controls lie, whether they show and how they stack: what
-    // covers what is only worked out again after one.
-    static std::uint64_t arrangement() { return arrangement_; }
-
     // Children in z-order, back to front.
     const std::vector<Control*>& children() const { return children_; }
 
@@ -40,12 +35,9 @@ public:
     // shows there. Null when there is none.
     const Control* opaqueCover(const QRectF& area) const;
     // Paints the children, graphical layer first, each layer back to front; from `cover` (see opaqueCover) up only.
-    void paintChildren(QPainter& painter, const Control* cover = nullptr) const;
+    void paintChildren(Canvas& canvas, const Control* cover = nullptr) const;
     // The topmost visible child under `px` (design pixels) that takes the mouse, searching into picture boxes.
     Control* childAt(QPointF px) const;
-
-protected:
-    static void rearranged() { ++arrangement_; }
 
 private:
     friend class Control;
@@ -54,7 +46,6 @@ private:
     void raise(Control* control);
 
     std::vector<Control*> children_;
-    inline static std::uint64_t arrangement_ = 0;
 };
 
 } // namespace platform

@@ -3,13 +3,6 @@
 #include "ranking/Spaces.h"
 
 namespace ranking {
-namespace {
-
-// 255 characters: as long as a classic single-line input box accepts.
-constexpr qsizetype kMaxNameLength = 255;
-
-} // namespace
-
 QString StorableName(const QString& name) {
     QString storable = name.left(kMaxNameLength);
     if (storable.size() == kMaxNameLength && storable.back().isHighSurrogate())

@@ -21,8 +21,8 @@ void EnterTable(RankTables& tables, ResultScreen& screen, platform::Dialogs& dia
                 RankSide side, const GameResult& result, const QString& yieldText) {
     const qint64 amount = std::llabs(qint64(result.GameProfit));
     const int row = InsertRank(tables, side, result.GameYield, qint32(amount));
-    const QString answer =
-        dialogs.inputBox(EntersTablePrompt(side, amount, yieldText, row), kGameOverTitle, kNamePromptDefault);
+    const QString answer = dialogs.inputBox(EntersTablePrompt(side, amount, yieldText, row), kGameOverTitle,
+                                            kNamePromptDefault, kMaxNameLength);
     ColumnsOf(tables, side).names[row] = PlayerName(answer);
     tables.RankHighlightKind = side == WinnersSide ? 1 : 2;
     tables.RankHighlightRow = qint16(row);

@@ -180,6 +180,8 @@ public:
     // What a timed prompt does with the two top-up digit pictures.
     enum class DigitImages { Show, Hide, Keep };
     void ExitToFarewell();
+    // What the close box does: refused with a timed prompt during a game, the farewell between games.
+    void CloseOrRefuse();
     void ShowPromptWithBG(int index, DigitImages digits);
     // The 25 ms animation tick; every statement is guarded on its own.
     void AnimationTick();
@@ -218,6 +220,8 @@ protected:
     void onMouseDown(const platform::MouseEvent& event) override;
     void onMouseUp(const platform::MouseEvent& event) override;
     void onClick() override;
+    // The desktop's close request counts as the close box.
+    void onCloseRequest() override { CloseOrRefuse(); }
 
 private:
     // Construction, by area.

@@ -52,6 +52,10 @@ void FrmMain::Img_button_exit_Click() {
 void FrmMain::button_WinClose_Click() {
     if (!armed(QStringLiteral("FrmMain_button_WinClose1")))
         return;
+    CloseOrRefuse();
+}
+
+void FrmMain::CloseOrRefuse() {
     if (state.GameRunning)
         ShowPromptWithBG(6, DigitImages::Keep);
     else

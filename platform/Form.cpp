@@ -105,6 +105,11 @@ Control* Form::receiverAt(QPointF px) const {
     return hit;
 }
 
+QString Form::toolTipAt(QPointF px) const {
+    const Control* control = receiverAt(px);
+    return control ? control->toolTip : QString();
+}
+
 MouseEvent Form::eventFor(Control* receiver, int button, int shift, QPointF px) const {
     MouseEvent e{button, shift, px.x() * TwipsPerPixel, px.y() * TwipsPerPixel};
     if (!receiver)

@@ -69,6 +69,10 @@ public:
     void mouseRelease(int button, QPointF px, int shift = 0);
     void keyPress(int keyCode, int shift = 0) { onKeyDown(keyCode, shift); }
     void keyRelease(int keyCode, int shift = 0) { onKeyUp(keyCode, shift); }
+    // The desktop asks the window to close (its close button, a key, the task bar): a screen decides.
+    void requestClose() { onCloseRequest(); }
+    // The tool tip of the control the mouse would reach at `px` (design pixels); empty when it has none.
+    QString toolTipAt(QPointF px) const;
 
     // Paints everything inside `area` (design pixels); the painter maps design pixels to the device.
     void paint(QPainter& painter, const QRectF& area) const;
@@ -89,6 +93,8 @@ protected:
     virtual void onMouseDown(const MouseEvent&) {}
     virtual void onMouseUp(const MouseEvent&) {}
     virtual void onClick() {}
+    // Screens end through their own buttons: unless a screen says otherwise, a close request is ignored.
+    virtual void onCloseRequest() {}
 
 private:
     friend class FormTimer;

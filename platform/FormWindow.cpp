@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWindow>
 
 namespace platform {
@@ -182,8 +183,22 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // Screens end only through their own buttons; a close request from the window manager is ignored.
+    // The window stays; its screen decides, after this event, as the screen may unload and take the window along.
     event->ignore();
+    QMetaObject::invokeMethod(
+        this, [this] { form_.requestClose(); }, Qt::QueuedConnection);
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = form_.toolTipAt(toDesign(help->pos()));
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -49,7 +49,7 @@ void TstMediaFiles::writesEveryResourceReadOnly() {
     QFETCH(int, id);
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString path = dir.filePath(QStringLiteral("movie.swf"));
     QVERIFY(ModRunMain::WriteResFile(program, id, QStringLiteral("CUSTOM"), path));
     QCOMPARE(contents(path), customResource(id));
@@ -60,7 +60,7 @@ void TstMediaFiles::writesEveryResourceReadOnly() {
 void TstMediaFiles::staleReadOnlyFileIsKeptThenDeleted() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString path = dir.filePath(QStringLiteral("Swf_Bye.swf"));
     writeFile(path, "stale", QFile::ReadOwner);
     QVERIFY(ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), path));
@@ -76,7 +76,7 @@ void TstMediaFiles::unwritableFolderFailsQuietly() {
     // A folder path that cannot hold files, whatever the user's rights.
     const QString notAFolder = dir.filePath(QStringLiteral("plain-file"));
     writeFile(notAFolder, "x", QFile::ReadOwner | QFile::WriteOwner);
-    Program program(t.runtime, notAFolder);
+    Program program(t.runtime, notAFolder, {});
     QVERIFY(
         !ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), notAFolder + QStringLiteral("/Swf_Bye.swf")));
     ModFileAttrib::DeleteMediaFile(notAFolder + QStringLiteral("/Swf_Bye.swf"));
@@ -86,7 +86,7 @@ void TstMediaFiles::plantedLinkIsNotFollowed() {
     TestRuntime t;
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
     writeFile(victim, "precious", QFile::ReadOwner | QFile::WriteOwner);
     const QString path = dir.filePath(QStringLiteral("Provider_blink.swf"));

@@ -1,5 +1,6 @@
 // The start of the program and its end on the virtual scheduler: single instance, display mode, FrmTip.
 #include "platform/Form.h"
+#include "program/ScreenForms.h"
 #include "screens/FrmLogo.h"
 #include "shell/FrmTip.h"
 #include "shell/ModRunMain.h"
@@ -46,7 +47,7 @@ void TstStartup::startsAndEnds() {
     QFETCH(int, modeChanges);
     TestRuntime t(desktop);
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
 
     QVERIFY(ModRunMain::Main(program, runsAlone()));
     Globals& g = program.globals();
@@ -57,7 +58,7 @@ void TstStartup::startsAndEnds() {
     QVERIFY(g.LogoShown);
     QVERIFY(program.frmTip().loaded());
     QVERIFY(!program.frmTip().shown());
-    QVERIFY(program.frmLogo().shown());
+    QVERIFY(program.screenAs<FrmLogo>(Screen::Logo).shown());
 
     // The farewell screen enables Timer1; its first tick ends the program.
     program.frmTip().Timer1.setEnabled(true);
@@ -71,7 +72,7 @@ void TstStartup::startsAndEnds() {
 void TstStartup::secondCopyEndsAtOnceWithoutMessage() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
     QVERIFY(!ModRunMain::Main(program, [](int, std::function<void(int)>) { return false; }));
     QVERIFY(program.exited());
     QCOMPARE(program.exitCode(), 0);
@@ -82,7 +83,7 @@ void TstStartup::secondCopyEndsAtOnceWithoutMessage() {
 void TstStartup::startupErrorIsShownAndEndsTheProgram() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
     QVERIFY(!ModRunMain::Main(program,
                               [](int, std::function<void(int)>) -> bool { throw std::runtime_error("找不到资源"); }));
     QVERIFY(program.exited());
@@ -98,18 +99,18 @@ void TstStartup::startupErrorIsShownAndEndsTheProgram() {
 void TstStartup::activationRaisesTheShownScreen() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
     std::function<void(int)> activate;
     QVERIFY(ModRunMain::Main(program, runsAlone(&activate)));
     QVERIFY(activate);
-    program.frmLogo().setWindowState(platform::WindowState::Minimized);
+    program.screenAs<FrmLogo>(Screen::Logo).setWindowState(platform::WindowState::Minimized);
     t.host.foreground = nullptr;
 
     activate(66); // not the activation code
     QCOMPARE(t.host.foreground, nullptr);
     activate(65);
-    QCOMPARE(t.host.foreground, &program.frmLogo());
-    QCOMPARE(program.frmLogo().windowState(), platform::WindowState::Maximized);
+    QCOMPARE(t.host.foreground, &program.screenAs<FrmLogo>(Screen::Logo));
+    QCOMPARE(program.screenAs<FrmLogo>(Screen::Logo).windowState(), platform::WindowState::Maximized);
 }
 
 QTEST_MAIN(TstStartup)

@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 
 #include "platform/FormTimer.h"
+#include "platform/Image.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
@@ -103,6 +104,19 @@ Control* Form::receiverAt(QPointF px) const {
         hit = box;
     }
     return hit;
+}
+
+void Form::mouseMove(QPointF px, bool inside) {
+    Image* now = inside ? dynamic_cast<Image*>(receiverAt(px)) : nullptr;
+    if (now && !now->hoverHighlight())
+        now = nullptr;
+    if (now == hovered_)
+        return;
+    if (hovered_)
+        hovered_->setHovered(false);
+    hovered_ = now;
+    if (hovered_)
+        hovered_->setHovered(true);
 }
 
 QString Form::toolTipAt(QPointF px) const {

@@ -41,6 +41,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true); // picture buttons light up under the pointer
     updateCursor();
     screen_ = openX11Screen(*this);
     if (!screen_)
@@ -172,6 +173,16 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click is an ordinary press.
     mousePressEvent(event);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton)
+        form_.mouseMove(toDesign(event->position()));
+}
+
+void FormWindow::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    form_.mouseMove({}, false);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -32,20 +32,37 @@ void Image::setPicture(PicturePtr picture) {
     invalidate();
 }
 
+void Image::setHovered(bool hovered) {
+    if (hovered == hovered_)
+        return;
+    hovered_ = hovered;
+    if (hoverHighlight_)
+        invalidate();
+}
+
 void Image::paint(QPainter& painter) const {
     if (!picture_)
         return;
-    const QRectF r = designRect();
-    painter.drawImage(QRectF(r.topLeft(), QSizeF(picture_->size())),
-                      picture_->imageForScale(painter.transform().m11()));
+    const QRectF r(designRect().topLeft(), QSizeF(picture_->size()));
+    const QImage& image = picture_->imageForScale(painter.transform().m11());
+    painter.drawImage(r, image);
+    if (!lit())
+        return;
+    // The picture added onto itself, faintly: brighter where it is drawn, nothing where it is transparent.
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setOpacity(0.14);
+    painter.drawImage(r, image);
+    painter.restore();
 }
 
 bool Image::coversOpaquely(const QRectF& area) const {
-    return picture_ && picture_->opaque() && QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
+    return picture_ && picture_->opaque() && !lit() &&
+           QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
 const QImage* Image::ownPixels() const {
-    return picture_ && picture_->opaque() ? &picture_->image() : nullptr;
+    return picture_ && picture_->opaque() && !lit() ? &picture_->image() : nullptr;
 }
 
 } // namespace platform

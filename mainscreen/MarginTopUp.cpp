@@ -54,9 +54,12 @@ void FrmMain::Img_button_AddBail_Click() {
     AddBailFrame = 0;
     state.AddBailPlaying = true;
 
-    waitForTopUpMovie();
+    const bool gameGoesOn = waitForTopUpMovie();
     for (platform::Label* label : {&Lbl_Fund_Usable, &Lbl_Customer_Rights})
         label->setForeColor(QColor(windowsColour(0x156411)));
+    // A game that ended meanwhile has been settled and reset: nothing of its top-up may reach the next.
+    if (!gameGoesOn)
+        return;
     ShowPromptWithBG(4, DigitImages::Hide);
     game::MarkToMarket(context);
     game::RiskCheck(context);
@@ -64,18 +67,22 @@ void FrmMain::Img_button_AddBail_Click() {
 
 // Lets every other event run until the movie is eight frames from its end (the tick copies its frame into
 // AddBailFrame), crediting the money 25 frames and turning the two labels red 18 frames before the end. With the
-// 46-frame movie: credit at frame 21, red from 28, done at 38.
-void FrmMain::waitForTopUpMovie() {
+// 46-frame movie: credit at frame 21, red from 28, done at 38. False when the game ended meanwhile.
+bool FrmMain::waitForTopUpMovie() {
+    // Its game is over once stopped; the stop's reset also clears the request, which tells a new game apart.
+    const auto gameGoesOn = [this] { return state.GameRunning && state.AddBailClicks > 0; };
     bool credited = false;
     bool stalled = false;
     Integer seenFrame = AddBailFrame;
     std::int64_t seenAt = scheduler().nowMs();
     ++waitDepth_;
-    while (AddBailFrame >= 0 && AddBailFrame < AddBailTotalFrames - 8 && state.GameRunning) {
+    while (AddBailFrame >= 0 && AddBailFrame < AddBailTotalFrames - 8 && gameGoesOn()) {
         if (scheduler().nowMs() - seenAt > TopUpStallMs || !scheduler().doEvents()) {
             stalled = true;
             break;
         }
+        if (!gameGoesOn())
+            break;
         if (AddBailFrame != seenFrame) {
             seenFrame = AddBailFrame;
             seenAt = scheduler().nowMs();
@@ -90,12 +97,14 @@ void FrmMain::waitForTopUpMovie() {
         }
     }
     --waitDepth_;
-    // An accepted top-up is paid even when the movie is too short or stalls; a game that ended meanwhile has
-    // already been settled and reset, so nothing is added to the next one.
-    if (!credited && state.GameRunning)
-        creditTopUp();
     if (stalled && state.AddBailPlaying)
         endTopUpMovie();
+    if (!gameGoesOn())
+        return false;
+    // An accepted top-up is paid even when the movie is too short or stalls.
+    if (!credited)
+        creditTopUp();
+    return true;
 }
 
 void FrmMain::creditTopUp() {

@@ -177,8 +177,9 @@ public:
     QString AddBailLittleMoviePath;
 
     // ---- Screen operations.
-    // What a timed prompt does with the two top-up digit pictures.
-    enum class DigitImages { Show, Hide, Keep };
+    // Whether a timed prompt shows the two top-up digit pictures: only the refused top-up's has them; any other
+    // hides them, so that no earlier refusal's digits stay on it.
+    enum class DigitImages { Show, Hide };
     void ExitToFarewell();
     // What the close box does: refused with a timed prompt during a game, the farewell between games.
     void CloseOrRefuse();
@@ -264,7 +265,7 @@ private:
 
     // The margin top-up's wait and its end.
     void creditTopUp();
-    void waitForTopUpMovie();
+    bool waitForTopUpMovie();
     void endTopUpMovie();
 
     void tipTimerTick();

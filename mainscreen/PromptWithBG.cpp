@@ -4,10 +4,8 @@
 #include "mainscreen/FrmMain.h"
 
 void FrmMain::ShowPromptWithBG(int index, DigitImages digits) {
-    if (digits != DigitImages::Keep) {
-        lbl_AddBailMaxAmount.setVisible(digits == DigitImages::Show);
-        lbl_AddBail_Button_ClickTime.setVisible(digits == DigitImages::Show);
-    }
+    lbl_AddBailMaxAmount.setVisible(digits == DigitImages::Show);
+    lbl_AddBail_Button_ClickTime.setVisible(digits == DigitImages::Show);
     PromptWithBGDone = false;
     PromptWithBGTicks = 0;
     PromptText_WithBG.setPicture(pictures().get(QStringLiteral("PromptText_WithBG_Res"), index));

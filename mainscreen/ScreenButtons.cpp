@@ -57,7 +57,7 @@ void FrmMain::button_WinClose_Click() {
 
 void FrmMain::CloseOrRefuse() {
     if (state.GameRunning)
-        ShowPromptWithBG(6, DigitImages::Keep);
+        ShowPromptWithBG(6, DigitImages::Hide);
     else
         ExitToFarewell();
 }

@@ -35,6 +35,9 @@ private Q_SLOTS:
         QTest::newRow("notice 3") << "Swf_Rise" << QRectF(12720, 4560, 1905, 1905) << false << true;
         QTest::newRow("tip") << "Img_Tip" << QRectF(6540, 5895, 3465, 2280) << false << true;
         QTest::newRow("margin label") << "Lbl_Bail" << QRectF(12930, 6210, 1245, 270) << true << true;
+        // The losers' yields stood at x 492, two pixels left of their column.
+        QTest::newRow("winners' yield 5") << "RankWinyld" << QRectF(3630, 10050, 990, 270) << false << true;
+        QTest::newRow("losers' yield 5") << "RankLoseyld" << QRectF(7410, 10050, 990, 270) << false << true;
     }
 
     void layout() {

@@ -1,8 +1,8 @@
 // Single instance over a lock file and a local socket, both in the user's private runtime folder. The socket is a
 // plain one: the toolkit's network module would load nine more libraries before the first frame.
 #include "platform/SingleInstance.h"
+#include "platform/UserFolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QSocketNotifier>
@@ -47,22 +47,6 @@ bool addressOf(const QString& path, sockaddr_un& address) {
         return false;
     std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
     return true;
-}
-
-// The user's private runtime folder; without one, a folder of our own in the temporary folder that only this user
-// owns and can enter. Empty when neither can be had safely.
-QString privateFolder() {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QFile::decodeName(runtime);
-    const QString dir = QDir::tempPath() + QStringLiteral("/kivora-") + QString::number(::getuid());
-    const QByteArray name = QFile::encodeName(dir);
-    ::mkdir(name.constData(), 0700);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & 077) != 0)
-        return {};
-    return dir;
 }
 
 bool sendCode(const QString& serverPath, int code) {
@@ -142,7 +126,7 @@ void SingleInstance::Impl::acceptSenders(const std::function<void(int)>& onActiv
 }
 
 SingleInstance::SingleInstance(const QString& key) : impl_(std::make_unique<Impl>()) {
-    const QString dir = privateFolder();
+    const QString dir = privateRuntimeFolder();
     if (dir.isEmpty())
         return;
     impl_->lockPath = dir + QLatin1Char('/') + key + QStringLiteral(".lock");
@@ -150,6 +134,10 @@ SingleInstance::SingleInstance(const QString& key) : impl_(std::make_unique<Impl
 }
 
 SingleInstance::~SingleInstance() = default;
+
+void SingleInstance::release() {
+    impl_ = std::make_unique<Impl>();
+}
 
 bool SingleInstance::claim(int code, std::function<void(int)> onActivate) {
     if (impl_->lockPath.isEmpty())

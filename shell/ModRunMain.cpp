@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Runtime.h"
 #include "shell/FrmTip.h"
+#include "shell/ModFileAttrib.h"
 #include "shell/ModSetDisp.h"
 #include "shell/Program.h"
 
@@ -37,7 +38,7 @@ bool Main(Program& program, const InstanceClaim& claim) {
             return false;
         }
         Globals& g = program.globals();
-        g.AppPath = program.appPath();
+        g.AppPath = program.files().mediaFolder;
         if (!g.AppPath.endsWith(QLatin1Char('/')))
             g.AppPath += QLatin1Char('/');
         g.OrigScreenWidth = qRound(ModSetDisp::ScreenWidthTwips(program) / 15.0);
@@ -55,7 +56,8 @@ bool Main(Program& program, const InstanceClaim& claim) {
     return false;
 }
 
-bool WriteResFile(Program&, int resId, const QString&, const QString& path) {
+bool WriteResFile(Program& program, int resId, const QString&, const QString& path) {
+    program.mediaFileUsed(path);
     // Something already there, even a stale file or a planted link, is used as found and never rewritten.
     if (platform::fileExists(path))
         return true;
@@ -63,6 +65,11 @@ bool WriteResFile(Program&, int resId, const QString&, const QString& path) {
     if (bytes.isEmpty())
         return false;
     return platform::writeNewFile(path, bytes, platform::AttrReadOnly | platform::AttrHidden);
+}
+
+void DeleteMediaFilesUsed(Program& program) {
+    for (const QString& path : program.mediaFilesUsed())
+        ModFileAttrib::DeleteMediaFile(path);
 }
 
 bool SetTopMost(int mode, platform::Form& form) {

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void staleReadOnlyFileIsKeptThenDeleted();
     void unwritableFolderFailsQuietly();
     void plantedLinkIsNotFollowed();
+    void filesOfTheRunAreDeletedAtOnce();
 };
 
 void TstMediaFiles::writesEveryResourceReadOnly_data() {
@@ -97,6 +98,24 @@ void TstMediaFiles::plantedLinkIsNotFollowed() {
     QVERIFY(!platform::fileExists(path));
     QCOMPARE(contents(victim), QByteArray("precious"));
     QCOMPARE(QFile::permissions(victim) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// An end that skips the screens' unloads still removes every movie file the run used, and nothing else.
+void TstMediaFiles::filesOfTheRunAreDeletedAtOnce() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path(), {});
+    const QString written = dir.filePath(QStringLiteral("Swf_Bye.swf"));
+    const QString stale = dir.filePath(QStringLiteral("Swf_win.swf"));
+    const QString other = dir.filePath(QStringLiteral("Swf_lose.swf"));
+    writeFile(stale, "stale", QFile::ReadOwner);
+    writeFile(other, "not used", QFile::ReadOwner);
+    QVERIFY(ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), written));
+    QVERIFY(ModRunMain::WriteResFile(program, 110, QStringLiteral("CUSTOM"), stale));
+    ModRunMain::DeleteMediaFilesUsed(program);
+    QVERIFY(!platform::fileExists(written));
+    QVERIFY(!platform::fileExists(stale));
+    QCOMPARE(contents(other), QByteArray("not used"));
 }
 
 QTEST_GUILESS_MAIN(TstMediaFiles)

@@ -1,6 +1,7 @@
 // An image control.
 #include "platform/Image.h"
 
+#include "platform/Canvas.h"
 #include "platform/Container.h"
 #include "platform/Form.h"
 
@@ -40,19 +41,19 @@ void Image::setHovered(bool hovered) {
         invalidate();
 }
 
-void Image::paint(QPainter& painter) const {
+void Image::paint(Canvas& canvas) const {
     if (!picture_)
         return;
-    const QRectF r(designRect().topLeft(), QSizeF(picture_->size()));
-    const QImage& image = picture_->imageForScale(painter.transform().m11());
-    painter.drawImage(r, image);
+    canvas.drawPicture(designRect().topLeft(), picture_);
     if (!lit())
         return;
     // The picture added onto itself, faintly: brighter where it is drawn, nothing where it is transparent.
+    QPainter& painter = canvas.designPainter();
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.setOpacity(0.14);
-    painter.drawImage(r, image);
+    painter.drawImage(QRectF(designRect().topLeft(), QSizeF(picture_->size())),
+                      picture_->imageForScale(painter.transform().m11()));
     painter.restore();
 }
 
@@ -61,8 +62,8 @@ bool Image::coversOpaquely(const QRectF& area) const {
            QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
-const QImage* Image::ownPixels() const {
-    return picture_ && picture_->opaque() && !lit() ? &picture_->image() : nullptr;
+PicturePtr Image::onlyPicture() const {
+    return picture_ && picture_->opaque() && !lit() ? picture_ : nullptr;
 }
 
 } // namespace platform

@@ -20,9 +20,9 @@ public:
     void setHovered(bool hovered);
 
     bool windowed() const override { return false; }
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
     bool coversOpaquely(const QRectF& area) const override;
-    const QImage* ownPixels() const override;
+    PicturePtr onlyPicture() const override;
 
 private:
     bool lit() const { return hoverHighlight_ && hovered_ && enabled(); }

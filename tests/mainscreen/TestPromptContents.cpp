@@ -4,6 +4,8 @@
 #include "MainScreenHarness.h"
 #include "assets/pictures/PictureLibrary.h"
 #include "game/RiskCheck.h"
+#include "platform/Canvas.h"
+#include "platform/ScaledPictures.h"
 
 #include <QPainter>
 #include <QTest>
@@ -75,12 +77,12 @@ QImage boxAfter(int message, int prompt) {
     else
         f.ShowPromptWithBG(prompt, digitsOf(prompt));
     h.scheduler.advance(2000); // past the prompt's shake and flashing, before it runs out
-    const QRectF box = f.PromptBox.designRect();
-    QImage image(box.size().toSize(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.translate(-box.topLeft());
-    f.paint(painter, box);
-    return image;
+    QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    platform::ScaledPictures pictures;
+    platform::Canvas canvas(painter, {}, pictures, screen.rect());
+    f.paint(canvas);
+    return screen.copy(f.PromptBox.designRect().toRect());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Picture buttons light up under the pointer while enabled; a gray (disabled) one stays as it is, and the light goes
 // when the pointer leaves.
+#include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/ScaledPictures.h"
 #include "support/TestRuntime.h"
 
 #include <QPainter>
@@ -12,9 +14,11 @@ using namespace platform;
 namespace {
 
 QImage render(const Form& form) {
-    QImage image(200, 100, QImage::Format_RGB32);
+    QImage image(Form::DesignWidth, Form::DesignHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    form.paint(painter, QRectF(0, 0, 200, 100));
+    ScaledPictures pictures;
+    Canvas canvas(painter, {}, pictures, image.rect());
+    form.paint(canvas);
     return image;
 }
 

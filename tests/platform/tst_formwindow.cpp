@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "platform/Image.h"
+#include "platform/ScaledPictures.h"
 #include "support/TestRuntime.h"
 
 #include <QHelpEvent>
@@ -32,7 +33,8 @@ private Q_SLOTS:
         TestRuntime t;
         CloseCountingForm form(t.runtime, QStringLiteral("f"));
         form.show();
-        FormWindow window(form);
+        ScaledPictures pictures;
+        FormWindow window(form, pictures);
         window.resize(1024, 768);
         window.show();
         QVERIFY(!window.close());
@@ -59,11 +61,12 @@ private Q_SLOTS:
         close.move(14715, 75, 300, 300);
         close.toolTip = QStringLiteral("关闭");
         form.show();
-        FormWindow window(form);
+        ScaledPictures pictures;
+        FormWindow window(form, pictures);
         window.resize(screen);
         window.show();
         QToolTip::hideText();
-        const QPoint at = window.designToWindow().map(design).toPoint();
+        const QPoint at = window.placement().transform().map(design).toPoint();
         QHelpEvent rest(QEvent::ToolTip, at, window.mapToGlobal(at));
         QApplication::sendEvent(&window, &rest);
         QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);

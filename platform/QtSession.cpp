@@ -1,6 +1,7 @@
 // The Qt application.
 #include "platform/QtSession.h"
 
+#include "platform/FilePaths.h"
 #include "platform/movie/QtSoundOutput.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ QSize QtSession::desktopSize() const {
 }
 
 QString QtSession::applicationFolder() const {
-    return QCoreApplication::applicationDirPath();
+    return programFolder();
 }
 
 std::unique_ptr<SoundOutput> QtSession::makeSound() const {

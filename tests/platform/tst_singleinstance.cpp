@@ -1,4 +1,5 @@
-// Single instance with real processes: hand-over, a stale endpoint after a kill, simultaneous starts, privacy.
+// Single instance with real processes: hand-over, a stale endpoint after a kill, simultaneous starts, privacy,
+// unusable runtime folders and senders that are not ours.
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,11 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,9 +23,11 @@ const QString Key = QStringLiteral("KivoraTestInstance");
 int runChild(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     platform::SingleInstance instance(Key);
-    const bool running = instance.claim(65, [](int code) {
+    const bool running = instance.claim(65, [&app](int code) {
         std::printf("activated %d\n", code);
         std::fflush(stdout);
+        if (code == 67) // the test is done with this copy
+            app.quit();
     });
     std::printf(running ? "running\n" : "handed-over\n");
     std::fflush(stdout);
@@ -40,9 +47,13 @@ private Q_SLOTS:
     void laterStartHandsOverAndExits();
     void endpointOfAKilledCopyIsTakenOver();
     void simultaneousStartsLeaveOneRunning();
+    void unusableRuntimeFolderFallsBack_data();
+    void unusableRuntimeFolderFallsBack();
+    void runsWithoutAnyPrivateFolder();
+    void floodOfCodesGetsAFewBytes();
 
 private:
-    QProcess* start();
+    QProcess* start(const QString& runtimeDir = {}, const QString& tempDir = {});
     static bool waitForLine(QProcess* p, const QByteArray& line);
 
     std::unique_ptr<QTemporaryDir> runtimeDir_;
@@ -61,10 +72,11 @@ void TstSingleInstance::cleanup() {
     processes_.clear();
 }
 
-QProcess* TstSingleInstance::start() {
+QProcess* TstSingleInstance::start(const QString& runtimeDir, const QString& tempDir) {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_->path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.isEmpty() ? runtimeDir_->path() : runtimeDir);
+    env.insert(QStringLiteral("TMPDIR"), tempDir.isEmpty() ? runtimeDir_->path() : tempDir);
     p->setProcessEnvironment(env);
     p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
     processes_.push_back(std::move(p));
@@ -126,6 +138,74 @@ void TstSingleInstance::simultaneousStartsLeaveOneRunning() {
     }
     QCOMPARE(running, 1);
     QCOMPARE(handedOver, 5);
+}
+
+// A runtime folder the player cannot use, or may not trust, is passed over for a private folder of the game's own in
+// the temporary folder; run as root, a folder of another user is such a folder even though root could write there.
+void TstSingleInstance::unusableRuntimeFolderFallsBack_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a folder") << "file";
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("open to others") << "open";
+    if (::getuid() == 0)
+        QTest::newRow("another user's") << "foreign";
+}
+
+void TstSingleInstance::unusableRuntimeFolderFallsBack() {
+    QFETCH(QString, kind);
+    const QString runtime = runtimeDir_->filePath(QStringLiteral("runtime"));
+    const QByteArray name = QFile::encodeName(runtime);
+    if (kind == "file")
+        QVERIFY(QFile(runtime).open(QIODevice::WriteOnly));
+    if (kind == "open" || kind == "foreign") {
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        QCOMPARE(::chmod(name.constData(), kind == "open" ? 0777 : 0700), 0);
+    }
+    if (kind == "foreign")
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    const QString temp = runtimeDir_->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkdir(temp));
+
+    QProcess* first = start(runtime, temp);
+    QVERIFY(waitForLine(first, "running"));
+    QProcess* next = start(runtime, temp);
+    QVERIFY(next->waitForFinished(5000));
+    QCOMPARE(next->readAll().trimmed(), QByteArray("handed-over"));
+    QVERIFY(waitForLine(first, "activated 65"));
+    QVERIFY(QFile::exists(temp + QStringLiteral("/kivora-%1/").arg(::getuid()) + Key));
+    QVERIFY(!QFile::exists(runtime + QLatin1Char('/') + Key));
+}
+
+// Nowhere to put the channel: the game runs all the same and says why a second start will not find it.
+void TstSingleInstance::runsWithoutAnyPrivateFolder() {
+    const QString nowhere = runtimeDir_->filePath(QStringLiteral("not-a-folder"));
+    QVERIFY(QFile(nowhere).open(QIODevice::WriteOnly));
+    QProcess* first = start(nowhere, nowhere);
+    QVERIFY(waitForLine(first, "running"));
+    QVERIFY(first->readAllStandardError().contains("kivora: no single-instance channel"));
+}
+
+// A later start sends one byte. A peer that sends a flood gets no more than a few bytes read before it is closed.
+void TstSingleInstance::floodOfCodesGetsAFewBytes() {
+    QProcess* first = start();
+    QVERIFY(waitForLine(first, "running"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(runtimeDir_->filePath(Key));
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const auto connectAndSend = [&](const QByteArray& bytes) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                          ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+        ::close(fd);
+        return sent;
+    };
+    QVERIFY(connectAndSend(QByteArray(1000, char(66))));
+    QVERIFY(waitForLine(first, "activated 66"));
+    QVERIFY(connectAndSend(QByteArray(1, char(67))));
+    QVERIFY(first->waitForFinished(5000));
+    const int more = int(first->readAll().count("activated 66"));
+    QVERIFY2(more < 4, qPrintable(QStringLiteral("%1 more codes of one sender were taken").arg(more)));
 }
 
 int main(int argc, char** argv) {

@@ -48,3 +48,9 @@ rank_file_kept() {
     cmp -s "$PLAYED_RANK" "$PLAYED_FOLDER/rank.dat" || fail "$1: rank.dat changed"
     [ ! -e "$PLAYED_FOLDER/rank.dat.bak" ] || fail "$1: rank.dat.bak left behind"
 }
+
+# A second user for the cases that share things between users: the command that runs a program as "nobody" when
+# this shell runs as root, empty otherwise (then a second session of the same user stands in for the second user).
+other_user() {
+    [ "$(id -u)" = 0 ] && echo "setpriv --reuid=65534 --regid=65534 --clear-groups" || true
+}

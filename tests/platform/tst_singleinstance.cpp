@@ -2,6 +2,7 @@
 // unusable runtime folders and senders that are not ours.
 #include "platform/SingleInstance.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -10,10 +11,12 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,12 @@ int runChild(int argc, char** argv) {
     return app.exec();
 }
 
+// Whether the event loop found anything to do. Not checked by the sanitizer: with every descriptor in use its type
+// check cannot read memory (it needs a pipe for that) and takes any object for a broken one.
+__attribute__((no_sanitize("vptr"))) bool eventLoopHadWork(QAbstractEventDispatcher* dispatcher) {
+    return dispatcher->processEvents(QEventLoop::AllEvents);
+}
+
 } // namespace
 
 class TstSingleInstance : public QObject {
@@ -51,6 +60,7 @@ private Q_SLOTS:
     void unusableRuntimeFolderFallsBack();
     void runsWithoutAnyPrivateFolder();
     void floodOfCodesGetsAFewBytes();
+    void outOfDescriptorsBacksOff();
 
 private:
     QProcess* start(const QString& runtimeDir = {}, const QString& tempDir = {});
@@ -206,6 +216,39 @@ void TstSingleInstance::floodOfCodesGetsAFewBytes() {
     QVERIFY(first->waitForFinished(5000));
     const int more = int(first->readAll().count("activated 66"));
     QVERIFY2(more < 4, qPrintable(QStringLiteral("%1 more codes of one sender were taken").arg(more)));
+}
+
+// With every descriptor in use, accept fails while the connection keeps waiting: the channel must not wake the
+// program again at once, over and over (a core at 100 %, and nothing else got done). Here, in this process, the
+// event loop is asked again and again whether it has anything to do.
+void TstSingleInstance::outOfDescriptorsBacksOff() {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_->path()));
+    platform::SingleInstance instance(Key);
+    QVERIFY(instance.claim(65, [](int) {}));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(runtimeDir_->filePath(Key));
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QCOMPARE(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit few = saved;
+    few.rlim_cur = rlim_t(::dup(client)) + 1;
+    std::vector<int> filling{int(few.rlim_cur) - 1};
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    for (int fd; (fd = ::dup(client)) >= 0;)
+        filling.push_back(fd);
+    int busy = 0;
+    for (int call = 0; call < 20; ++call)
+        busy += eventLoopHadWork(dispatcher);
+    for (int fd : filling)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ::close(client);
+    QVERIFY2(busy <= 2, qPrintable(QStringLiteral("the event loop had work %1 times in 20").arg(busy)));
 }
 
 int main(int argc, char** argv) {

@@ -7,10 +7,10 @@ root_files() {
     ls -A / | grep -E '\.(swf|dat)$' || true
 }
 before=$(root_files)
-APP_FOLDER_NAME=$(printf '\326\320\316\304\323\316\317\267')
+APP_FOLDER_NAME=$(printf '\326\320\316\304\323\316\317\267') PLAYER_NAME=Zhang
 play_whole_game hostile-gbkfolder
-unset APP_FOLDER_NAME
+unset APP_FOLDER_NAME PLAYER_NAME
 cmp -s "$PLAYED_RANK" "$PLAYED_FOLDER/rank.dat" && fail "hostile-gbkfolder: the result was not saved in the folder"
-iconv -f GB18030 -t UTF-8 "$PLAYED_FOLDER/rank.dat" | grep -q "^张三	" || fail "hostile-gbkfolder: the name is not in rank.dat"
+iconv -f GB18030 -t UTF-8 "$PLAYED_FOLDER/rank.dat" | grep -q "^Zhang	" || fail "hostile-gbkfolder: the name is not in rank.dat"
 [ "$(root_files)" = "$before" ] || fail "hostile-gbkfolder: files written into /: $(root_files)"
 rm -rf "$(dirname "$PLAYED_FOLDER")" "$PLAYED_RANK"

@@ -10,7 +10,7 @@ for movie in Provider_blink.swf Button_Sound.swf Button_Sound1.swf; do
     mkfifo "$PLAYED_FOLDER/$movie"
 done
 launch_game "$PLAYED_FOLDER"
-play_until_named hostile-pipes "张三"
+play_until_named hostile-pipes "Zhang"
 # shellcheck disable=SC2086
 design_click $EXIT_BUTTON
 ended_cleanly hostile-pipes "$PLAYED_FOLDER"

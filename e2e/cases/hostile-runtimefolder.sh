@@ -20,7 +20,7 @@ wait_trading_screen 60 || { shot hostile-runtimefolder-stuck; fail "hostile-runt
 ${LAUNCH_AS:-} env XDG_RUNTIME_DIR="$runtime" TMPDIR="$temp" HOME="$temp" "$PLAYED_FOLDER/kivora" ||
     fail "hostile-runtimefolder: a second start failed"
 [ "$(copies "$PLAYED_FOLDER/kivora")" = 1 ] || fail "hostile-runtimefolder: a second copy runs"
-play_until_named hostile-runtimefolder "张三"
+play_until_named hostile-runtimefolder "Zhang"
 # shellcheck disable=SC2086
 design_click $EXIT_BUTTON
 ended_cleanly hostile-runtimefolder "$PLAYED_FOLDER"

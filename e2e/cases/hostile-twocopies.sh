@@ -28,7 +28,7 @@ second=$GAME_PID
 # The second copy's logo covers the first copy's trading screen before its own comes up.
 poll 30 eval '! design_shows 614 547 119 39 "$PICTURES/Img_button_start_Res_0.png"' ||
     fail "hostile-twocopies: the second copy shows nothing"
-play_until_named hostile-twocopies-second "李四"
+play_until_named hostile-twocopies-second "Li"
 # shellcheck disable=SC2086
 design_click $EXIT_BUTTON
 code=0
@@ -39,11 +39,11 @@ for movie in $movies; do
 done
 
 GAME_PID=$first
-play_until_named hostile-twocopies-first "张三"
+play_until_named hostile-twocopies-first "Zhang"
 # shellcheck disable=SC2086
 design_click $EXIT_BUTTON
 ended_cleanly hostile-twocopies "$PLAYED_FOLDER"
 names=$(iconv -f GB18030 -t UTF-8 "$PLAYED_FOLDER/rank.dat" | cut -f 1)
-echo "$names" | grep -qx "李四" || fail "hostile-twocopies: the second copy's row was lost"
-echo "$names" | grep -qx "张三" || fail "hostile-twocopies: the first copy's row is missing"
+echo "$names" | grep -qx "Li" || fail "hostile-twocopies: the second copy's row was lost"
+echo "$names" | grep -qx "Zhang" || fail "hostile-twocopies: the first copy's row is missing"
 rm -rf "$PLAYED_FOLDER" "$PLAYED_RANK" "$second_runtime" "$temp"

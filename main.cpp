@@ -7,6 +7,7 @@
 #include "platform/RealScheduler.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
+#include "program/ScreenForms.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     auto sound = session.makeSound();
     platform::Runtime runtime{scheduler, host, display, dialogs, random, *sound};
 
-    Program program(runtime, session.applicationFolder());
+    Program program(runtime, session.applicationFolder(), screenForms());
     program.onExit = [&session](int code) { session.quit(code); };
     platform::SingleInstance instance(QStringLiteral("Marvolt_PrevInstance_Window"));
     const auto claim = [&instance](int code, std::function<void(int)> onActivate) {

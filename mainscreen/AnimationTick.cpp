@@ -1,7 +1,7 @@
 // The trading screen's 25 ms tick: button availability, cursor, pressed look, button pictures, the end of the
 // top-up movie and the idle tip, then the prompt and highlight effects.
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "mainscreen/Guarded.h"
 #include "shell/ModFileAttrib.h"
 

@@ -1,5 +1,5 @@
 // The assistant's blink: started now and then from the ticker's timer, one or two closings of her eyes.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 
 #include <cmath>
 #include <limits>

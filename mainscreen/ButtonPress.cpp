@@ -1,6 +1,6 @@
 // The press protocol of the trading screen's picture buttons, the cursor-only controls and the ignored keys.
-#include "game/FrmMain.h"
 #include "game/TradeButtons.h"
+#include "mainscreen/FrmMain.h"
 
 using platform::MouseEvent;
 

@@ -1,5 +1,5 @@
 // The form's own mouse handling: presses on disabled trade buttons land on the form, which answers them.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 
 namespace {
 

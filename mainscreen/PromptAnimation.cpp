@@ -1,9 +1,9 @@
 // Steps 8 and 9 of the tick: which message the prompt box shows, and how a new one speaks: the box's contents
 // circle a pixel while the assistant's mouth moves, and the message flashes between its two colours.
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/FrmMain.h"
 #include "mainscreen/Guarded.h"
+#include "mainscreen/WindowsColour.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 // The timed prompt: a message with its own background that covers the prompt box for 3.5 seconds.
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
 #include "game/RiskCheck.h"
+#include "mainscreen/FrmMain.h"
 
 void FrmMain::ShowPromptWithBG(int index, DigitImages digits) {
     if (digits != DigitImages::Keep) {

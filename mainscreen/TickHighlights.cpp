@@ -1,8 +1,8 @@
 // Steps 7 and 10 of the tick: the account labels an order changed turn red for a while, and a new rank row blinks.
-#include "game/FrmMain.h"
 #include "game/Orders.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/FrmMain.h"
 #include "mainscreen/Guarded.h"
+#include "mainscreen/WindowsColour.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The tip bubble with its poking hand, the slogan ticker and the top-up button's glitter.
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 
 // Every 200 ms: shows, pokes and blinks the tip while it is on; a trigger hides it for one tick first.
 void FrmMain::tipTimerTick() {

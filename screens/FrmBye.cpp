@@ -1,7 +1,6 @@
 // The farewell screen.
 #include "screens/FrmBye.h"
 
-#include "shell/FrmTip.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 #include "shell/ModSetDisp.h"
@@ -59,6 +58,6 @@ void FrmBye::onUnload() {
     program_.globals().ByeShown = false;
     ModShieldRightBtn::UnshieldRightButton(program_.globals(), program_.globals().ShieldedWnd);
     ModFileAttrib::DeleteMediaFile(ByeMoviePath);
-    program_.frmTip().Timer1.setEnabled(true);
+    program_.endOnNextTick();
     program_.formUnloaded(*this);
 }

@@ -2,7 +2,6 @@
 #include "screens/FrmLogo.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "screens/FrmWelcome.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModImgAPI.h"
 #include "shell/ModRunMain.h"
@@ -118,7 +117,7 @@ void FrmLogo::GoToWelcome() {
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);
-    program_.frmWelcome().show();
+    program_.show(Screen::Welcome);
     unload();
 }
 

@@ -2,7 +2,6 @@
 #include "screens/FrmWelcome.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
 #include "shell/ModImgAPI.h"
 #include "shell/ModSetDisp.h"
 #include "shell/PressCursor.h"
@@ -99,7 +98,7 @@ void FrmWelcome::GoToMain() {
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);
     Timer4.setEnabled(false);
-    program_.frmMain().show();
+    program_.show(Screen::Main);
     unload();
 }
 

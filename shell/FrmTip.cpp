@@ -1,13 +1,27 @@
 // The hidden form FrmTip.
 #include "shell/FrmTip.h"
 
-#include "game/FrmMain.h"
-#include "screens/FrmBye.h"
-#include "screens/FrmLogo.h"
-#include "screens/FrmWelcome.h"
 #include "shell/ModRunMain.h"
 #include "shell/ModSetDisp.h"
 #include "shell/Program.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<Screen> shownScreen(const Globals& g) {
+    if (g.LogoShown)
+        return Screen::Logo;
+    if (g.WelcomeShown)
+        return Screen::Welcome;
+    if (g.ByeShown)
+        return Screen::Bye;
+    if (g.MainShown)
+        return Screen::Main;
+    return std::nullopt;
+}
+
+} // namespace
 
 FrmTip::FrmTip(Program& program)
     : Form(program.runtime(), QStringLiteral("Marvolt_PrevInstance_Window")), Timer1(*this, 1), program_(program) {
@@ -23,26 +37,22 @@ void FrmTip::EndProc() {
 
 void FrmTip::onLoad() {
     program_.pictures();
-    program_.frmLogo().show();
+    program_.show(Screen::Logo);
     program_.globals().TipLoaded = true;
 }
 
 void FrmTip::onKeyDown(int keyCode, int) {
     if (keyCode != ModRunMain::ActivationCode)
         return;
-    Globals& g = program_.globals();
-    platform::Form* screen = g.LogoShown      ? static_cast<platform::Form*>(&program_.frmLogo())
-                             : g.WelcomeShown ? static_cast<platform::Form*>(&program_.frmWelcome())
-                             : g.ByeShown     ? static_cast<platform::Form*>(&program_.frmBye())
-                             : g.MainShown    ? static_cast<platform::Form*>(&program_.frmMain())
-                                              : nullptr;
-    if (!screen)
+    const std::optional<Screen> shown = shownScreen(program_.globals());
+    if (!shown)
         return;
-    screen->setWindowState(platform::WindowState::Maximized);
-    screen->activate();
+    platform::Form& screen = program_.screen(*shown);
+    screen.setWindowState(platform::WindowState::Maximized);
+    screen.activate();
     // Made topmost and then not: raised above every window once without staying on top.
-    ModRunMain::SetTopMost(1, *screen);
-    ModRunMain::SetTopMost(0, *screen);
+    ModRunMain::SetTopMost(1, screen);
+    ModRunMain::SetTopMost(0, screen);
 }
 
 void FrmTip::onUnload() {

@@ -2,15 +2,12 @@
 #include "shell/Program.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
-#include "screens/FrmBye.h"
-#include "screens/FrmLogo.h"
-#include "screens/FrmWelcome.h"
 #include "shell/FrmTip.h"
 
-Program::Program(platform::Runtime& runtime, QString appPath) : runtime_(runtime), appPath_(std::move(appPath)) {}
+Program::Program(platform::Runtime& runtime, QString appPath, ScreenForms screens)
+    : runtime_(runtime), appPath_(std::move(appPath)), screenForms_(std::move(screens)) {}
 
 Program::~Program() = default;
 
@@ -20,42 +17,34 @@ const PictureLibrary& Program::pictures() {
     return *pictures_;
 }
 
-template <class F> F& Program::formOf(std::unique_ptr<F>& slot) {
+FrmTip& Program::frmTip() {
+    if (!frmTip_)
+        frmTip_ = std::make_unique<FrmTip>(*this);
+    return *frmTip_;
+}
+
+platform::Form& Program::screen(Screen which) {
+    std::unique_ptr<platform::Form>& slot = screens_[which];
     if (!slot)
-        slot = std::make_unique<F>(*this);
+        slot = screenForms_.at(which)(*this);
     return *slot;
 }
 
-FrmTip& Program::frmTip() {
-    return formOf(frmTip_);
+void Program::show(Screen which) {
+    screen(which).show();
 }
 
-FrmLogo& Program::frmLogo() {
-    return formOf(frmLogo_);
-}
-
-FrmWelcome& Program::frmWelcome() {
-    return formOf(frmWelcome_);
-}
-
-FrmMain& Program::frmMain() {
-    return formOf(frmMain_);
-}
-
-FrmBye& Program::frmBye() {
-    return formOf(frmBye_);
+void Program::endOnNextTick() {
+    frmTip().Timer1.setEnabled(true);
 }
 
 void Program::formUnloaded(platform::Form& form) {
-    auto retire = [&](auto& slot) {
-        if (slot.get() == &form)
-            retired_.push_back(std::move(slot));
-    };
-    retire(frmTip_);
-    retire(frmLogo_);
-    retire(frmWelcome_);
-    retire(frmMain_);
-    retire(frmBye_);
+    if (frmTip_.get() == &form)
+        retired_.push_back(std::move(frmTip_));
+    for (auto& entry : screens_) {
+        if (entry.second.get() == &form)
+            retired_.push_back(std::move(entry.second));
+    }
     // The form may be unloading from inside one of its own handlers: delete it afterwards.
     runtime_.scheduler.post([this] { retired_.clear(); });
 }

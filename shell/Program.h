@@ -5,6 +5,7 @@
 #include "shell/Globals.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -14,15 +15,18 @@ class Form;
 
 class PictureLibrary;
 class FrmTip;
-class FrmLogo;
-class FrmWelcome;
-class FrmMain;
-class FrmBye;
+
+// The screens, one form each. A form shows another only through the program, by its screen.
+enum class Screen { Logo, Welcome, Main, Bye };
 
 class Program {
 public:
-    // `appPath` is the folder of the program file; `pictures` the picture library that FrmTip holds.
-    Program(platform::Runtime& runtime, QString appPath);
+    using FormFactory = std::function<std::unique_ptr<platform::Form>(Program&)>;
+    using ScreenForms = std::map<Screen, FormFactory>;
+
+    // `appPath` is the folder of the program file; `screens` makes each screen's form (the composition root
+    // knows them all, the program none).
+    Program(platform::Runtime& runtime, QString appPath, ScreenForms screens);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -36,10 +40,12 @@ public:
     // Each form is created when first asked for, like a form referenced by name; after it unloads the next
     // request creates a fresh one.
     FrmTip& frmTip();
-    FrmLogo& frmLogo();
-    FrmWelcome& frmWelcome();
-    FrmMain& frmMain();
-    FrmBye& frmBye();
+    platform::Form& screen(Screen which);
+    void show(Screen which);
+    // The screen's form as its own class, for the tests and benchmarks that drive it.
+    template <class F> F& screenAs(Screen which) { return dynamic_cast<F&>(screen(which)); }
+    // FrmTip's next timer tick ends the program: the way out after the farewell screen.
+    void endOnNextTick();
     // Called by a form's Unload: the object is deleted once the current handler has returned.
     void formUnloaded(platform::Form& form);
 
@@ -50,17 +56,13 @@ public:
     std::function<void(int)> onExit;
 
 private:
-    template <class F> F& formOf(std::unique_ptr<F>& slot);
-
     platform::Runtime& runtime_;
     QString appPath_;
+    ScreenForms screenForms_;
     Globals globals_;
     std::unique_ptr<PictureLibrary> pictures_;
     std::unique_ptr<FrmTip> frmTip_;
-    std::unique_ptr<FrmLogo> frmLogo_;
-    std::unique_ptr<FrmWelcome> frmWelcome_;
-    std::unique_ptr<FrmMain> frmMain_;
-    std::unique_ptr<FrmBye> frmBye_;
+    std::map<Screen, std::unique_ptr<platform::Form>> screens_;
     std::vector<std::unique_ptr<platform::Form>> retired_;
     bool exited_ = false;
     int exitCode_ = 0;

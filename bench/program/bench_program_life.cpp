@@ -1,6 +1,7 @@
 // The whole life of the program on virtual time: start-up, logo, welcome, one full 180-second game with a dozen
 // orders clicked through the mouse, the result dialog, the farewell screen and the exit.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
+#include "program/ScreenForms.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
 #include "support/TestRuntime.h"
@@ -21,12 +22,12 @@ void BM_WholeProgramLife(benchmark::State& state) {
         TestRuntime t(QSize(1920, 1080));
         t.random.fallback = 0.3f;
         QTemporaryDir folder;
-        Program program(t.runtime, folder.path());
+        Program program(t.runtime, folder.path(), screenForms());
         ModRunMain::Main(program, [](int, std::function<void(int)>) { return true; });
         const Globals& g = program.globals();
         t.scheduler.runUntil([&] { return g.MainShown; }, 60000);
 
-        FrmMain& frm = program.frmMain();
+        FrmMain& frm = program.screenAs<FrmMain>(Screen::Main);
         click(frm, frm.Img_button_start);
         const platform::Control* orders[] = {&frm.Img_button_buy_add, &frm.Img_button_sale_add,
                                              &frm.Img_button_sale_sub, &frm.Img_button_buy_sub};

@@ -1,7 +1,7 @@
 // The trading screen shown on virtual time over a temporary application folder, with a player's mouse.
 #pragma once
 
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
 #include "platform/FormHost.h"
@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scheduler.h"
 #include "platform/Sound.h"
+#include "program/ScreenForms.h"
 #include "shell/Program.h"
 
 #include <QFileInfo>
@@ -19,9 +20,9 @@ public:
     // `host` replaces the window-less host, for tests of a failing window system.
     explicit MainScreenHarness(platform::FormHost* host = nullptr)
         : runtime{scheduler, host ? *host : nullHost, display, dialogs, random, sound},
-          program(runtime, folder.path()) {
+          program(runtime, folder.path(), screenForms()) {
         program.globals().AppPath = folder.path() + QLatin1Char('/');
-        frm = &program.frmMain();
+        frm = &program.screenAs<FrmMain>(Screen::Main);
         frm->show();
     }
 

@@ -1,6 +1,6 @@
 // The colours the tick paints: the account labels an order changed, and the blinking row of a new rank entry.
 #include "MainScreenHarness.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/WindowsColour.h"
 
 #include <QTest>
 

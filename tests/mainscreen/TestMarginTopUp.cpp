@@ -1,7 +1,7 @@
 // The margin top-up: credited part-way through the full-screen movie, refused the second time, and safe
 // against a movie that stalls or is not the length it should be.
 #include "MainScreenHarness.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/WindowsColour.h"
 #include "movie/TestMovieFiles.h"
 
 #include <QFile>

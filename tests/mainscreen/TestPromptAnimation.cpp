@@ -3,7 +3,7 @@
 #include "MainScreenHarness.h"
 #include "assets/pictures/PictureLibrary.h"
 #include "game/RiskCheck.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/WindowsColour.h"
 
 #include <QTest>
 

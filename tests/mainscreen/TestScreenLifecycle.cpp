@@ -1,6 +1,7 @@
 // The trading screen's layout and load, a whole game played with the mouse, and the ways off the screen.
 #include "MainScreenHarness.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/WindowsColour.h"
+#include "program/ScreenForms.h"
 #include "screens/FrmBye.h"
 
 #include <QTest>
@@ -232,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(!h.program.globals().MainShown);
         QVERIFY(h.program.globals().ByeShown);
         QCOMPARE(h.nullHost.shown.size(), std::size_t{1});
-        QCOMPARE(h.nullHost.shown.front(), static_cast<platform::Form*>(&h.program.frmBye()));
+        QCOMPARE(h.nullHost.shown.front(), static_cast<platform::Form*>(&h.program.screenAs<FrmBye>(Screen::Bye)));
         for (const char* file : screenMovieFiles)
             QVERIFY2(!h.fileThere(QString::fromLatin1(file)), file);
         QVERIFY(!f.Timer_button_status.enabled());

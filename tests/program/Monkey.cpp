@@ -1,8 +1,9 @@
 // One seeded run of the whole program on virtual time with a player who presses anything anywhere.
 #include "Monkey.h"
+#include "program/ScreenForms.h"
 
 #include "AccountInvariants.h"
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "platform/Container.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -47,7 +48,7 @@ void collectInteractive(const platform::Container& container, std::vector<const 
 
 Monkey::Monkey(std::uint64_t seed, int mainEvents)
     : seed_(seed), rng_(seed), mainEvents_(mainEvents), t_(Desktops[seed % Desktops.size()]),
-      program_(std::make_unique<Program>(t_.runtime, folder_.path())) {}
+      program_(std::make_unique<Program>(t_.runtime, folder_.path(), screenForms())) {}
 
 Monkey::~Monkey() = default;
 
@@ -146,7 +147,7 @@ void Monkey::playMain() {
 void Monkey::leave() {
     const Globals& g = program_->globals();
     for (int attempt = 0; attempt < 20 && g.MainShown && fault_.isEmpty(); ++attempt) {
-        FrmMain& frm = program_->frmMain();
+        FrmMain& frm = program_->screenAs<FrmMain>(Screen::Main);
         frm.setWindowState(platform::WindowState::Maximized);
         if (frm.state.GameRunning)
             click(frm, platform::LeftButton, frm.Img_button_stop.designRect().center());

@@ -1,5 +1,6 @@
 // The whole life of the program on virtual time: start-up, logo, welcome, trading screen, farewell, exit code 0.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
+#include "program/ScreenForms.h"
 #include "screens/FrmBye.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
@@ -18,7 +19,7 @@ private Q_SLOTS:
 void TstLifecycle::startToExit() {
     TestRuntime t(QSize(1920, 1080));
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
     QVERIFY(ModRunMain::Main(program, [](int, std::function<void(int)>) { return true; }));
     const Globals& g = program.globals();
 
@@ -27,8 +28,8 @@ void TstLifecycle::startToExit() {
     QVERIFY(t.scheduler.nowMs() > 14000 && t.scheduler.nowMs() < 15000);
 
     // Leaving the trading screen: the farewell screen, then the end of the program.
-    program.frmBye().show();
-    program.frmMain().unload();
+    program.screenAs<FrmBye>(Screen::Bye).show();
+    program.screenAs<FrmMain>(Screen::Main).unload();
     QVERIFY(g.ByeShown && !g.MainShown);
     QVERIFY(t.scheduler.runUntil([&] { return program.exited(); }, 100000));
     QCOMPARE(program.exitCode(), 0);

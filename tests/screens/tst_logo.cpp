@@ -1,5 +1,6 @@
 // The logo screen on virtual time: the two bands, the movie during the hold, the fade-out and the hand-over.
 #include "platform/Files.h"
+#include "program/ScreenForms.h"
 #include "screens/FrmLogo.h"
 #include "screens/FrmWelcome.h"
 #include "shell/Program.h"
@@ -33,9 +34,9 @@ private:
 void TstLogo::init() {
     t_ = std::make_unique<TestRuntime>();
     dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<Program>(t_->runtime, dir_->path() + QLatin1Char('/'));
+    program_ = std::make_unique<Program>(t_->runtime, dir_->path() + QLatin1Char('/'), screenForms());
     program_->globals().AppPath = dir_->path() + QLatin1Char('/');
-    logo_ = &program_->frmLogo();
+    logo_ = &program_->screenAs<FrmLogo>(Screen::Logo);
     logo_->PicLOGOSrc.setPicture(patternPicture(842, 398));
     logo_->PicLOGOSrc.sizeToPicture();
     logo_->show();

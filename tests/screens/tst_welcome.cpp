@@ -1,4 +1,5 @@
 // The welcome screen on virtual time: cumulative bands, the visible top 615 rows, the fade-out, the hand-over.
+#include "program/ScreenForms.h"
 #include "screens/FrmWelcome.h"
 #include "shell/Program.h"
 #include "support/Pattern.h"
@@ -19,13 +20,13 @@ namespace {
 struct Fixture {
     Fixture() {
         program.globals().AppPath = dir.path() + QLatin1Char('/');
-        welcome = &program.frmWelcome();
+        welcome = &program.screenAs<FrmWelcome>(Screen::Welcome);
         welcome->Pic_Welcome_Src.setPicture(patternPicture(800, 768));
         welcome->show();
     }
     TestRuntime t;
     QTemporaryDir dir;
-    Program program{t.runtime, dir.path()};
+    Program program{t.runtime, dir.path(), screenForms()};
     FrmWelcome* welcome = nullptr;
 };
 

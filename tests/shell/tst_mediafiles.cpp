@@ -55,7 +55,7 @@ void TstMediaFiles::writesEveryResourceReadOnly() {
     QFETCH(int, id);
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString path = dir.filePath(QStringLiteral("movie.swf"));
     QVERIFY(ModRunMain::WriteResFile(program, id, QStringLiteral("CUSTOM"), path));
     QCOMPARE(contents(path), customResource(id));
@@ -66,7 +66,7 @@ void TstMediaFiles::writesEveryResourceReadOnly() {
 void TstMediaFiles::staleReadOnlyFileIsKeptThenDeleted() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString path = dir.filePath(QStringLiteral("Swf_Bye.swf"));
     writeFile(path, "stale", QFile::ReadOwner);
     QVERIFY(ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), path));
@@ -82,7 +82,7 @@ void TstMediaFiles::unwritableFolderFailsQuietly() {
     // A folder path that cannot hold files, whatever the user's rights.
     const QString notAFolder = dir.filePath(QStringLiteral("plain-file"));
     writeFile(notAFolder, "x", QFile::ReadOwner | QFile::WriteOwner);
-    Program program(t.runtime, notAFolder);
+    Program program(t.runtime, notAFolder, {});
     QVERIFY(
         !ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), notAFolder + QStringLiteral("/Swf_Bye.swf")));
     ModFileAttrib::DeleteMediaFile(notAFolder + QStringLiteral("/Swf_Bye.swf"));
@@ -101,7 +101,7 @@ void TstMediaFiles::plantedLinkLeavesItsTargetAlone() {
     TestRuntime t;
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString victim = (hard ? dir : elsewhere).filePath(QStringLiteral("victim.txt"));
     writeFile(victim, "precious", QFile::ReadOwner | QFile::WriteOwner);
     const QString path = dir.filePath(QStringLiteral("Provider_blink.swf"));
@@ -124,7 +124,7 @@ void TstMediaFiles::plantedLinkLeavesItsTargetAlone() {
 void TstMediaFiles::plantedPipeNeitherHangsNorStays() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString path = dir.filePath(QStringLiteral("Provider_blink.swf"));
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
 
@@ -138,7 +138,7 @@ void TstMediaFiles::plantedPipeNeitherHangsNorStays() {
 void TstMediaFiles::anotherCopysMovieStaysUntilItsDone() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), {});
     const QString path = dir.filePath(QStringLiteral("Button_Sound1.swf"));
     QVERIFY(ModRunMain::WriteResFile(program, 103, QStringLiteral("CUSTOM"), path));
     const int otherCopy = ::open(QFile::encodeName(path).constData(), O_RDONLY);

@@ -1,5 +1,6 @@
 // The start of the program and its end on the virtual scheduler: single instance, display mode, FrmTip.
 #include "platform/Form.h"
+#include "program/ScreenForms.h"
 #include "screens/FrmLogo.h"
 #include "shell/FrmTip.h"
 #include "shell/ModRunMain.h"
@@ -47,7 +48,7 @@ void TstStartup::startsAndEnds() {
     QFETCH(int, modeChanges);
     TestRuntime t(desktop);
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
 
     QVERIFY(ModRunMain::Main(program, runsAlone()));
     Globals& g = program.globals();
@@ -58,7 +59,7 @@ void TstStartup::startsAndEnds() {
     QVERIFY(g.LogoShown);
     QVERIFY(program.frmTip().loaded());
     QVERIFY(!program.frmTip().shown());
-    QVERIFY(program.frmLogo().shown());
+    QVERIFY(program.screenAs<FrmLogo>(Screen::Logo).shown());
 
     // The farewell screen enables Timer1; its first tick ends the program.
     program.frmTip().Timer1.setEnabled(true);
@@ -72,7 +73,7 @@ void TstStartup::startsAndEnds() {
 void TstStartup::secondCopyEndsAtOnceWithoutMessage() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
     QVERIFY(!ModRunMain::Main(program, [](int, std::function<void(int)>) { return false; }));
     QVERIFY(program.exited());
     QCOMPARE(program.exitCode(), 0);
@@ -83,7 +84,7 @@ void TstStartup::secondCopyEndsAtOnceWithoutMessage() {
 void TstStartup::startupErrorIsShownAndEndsTheProgram() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
     QVERIFY(!ModRunMain::Main(program,
                               [](int, std::function<void(int)>) -> bool { throw std::runtime_error("找不到资源"); }));
     QVERIFY(program.exited());
@@ -99,7 +100,7 @@ void TstStartup::startupErrorIsShownAndEndsTheProgram() {
 // An empty folder would make every file name a name in the root: as root the game wrote its files there.
 void TstStartup::unknownFolderEndsTheProgramInsteadOfUsingTheRoot() {
     TestRuntime t;
-    Program program(t.runtime, QString());
+    Program program(t.runtime, QString(), screenForms());
     QVERIFY(!ModRunMain::Main(program, runsAlone()));
     QCOMPARE(program.exitCode(), 1);
     QVERIFY(program.globals().AppPath.isEmpty());
@@ -111,18 +112,18 @@ void TstStartup::unknownFolderEndsTheProgramInsteadOfUsingTheRoot() {
 void TstStartup::activationRaisesTheShownScreen() {
     TestRuntime t;
     QTemporaryDir dir;
-    Program program(t.runtime, dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
     std::function<void(int)> activate;
     QVERIFY(ModRunMain::Main(program, runsAlone(&activate)));
     QVERIFY(activate);
-    program.frmLogo().setWindowState(platform::WindowState::Minimized);
+    program.screenAs<FrmLogo>(Screen::Logo).setWindowState(platform::WindowState::Minimized);
     t.host.foreground = nullptr;
 
     activate(66); // not the activation code
     QCOMPARE(t.host.foreground, nullptr);
     activate(65);
-    QCOMPARE(t.host.foreground, &program.frmLogo());
-    QCOMPARE(program.frmLogo().windowState(), platform::WindowState::Maximized);
+    QCOMPARE(t.host.foreground, &program.screenAs<FrmLogo>(Screen::Logo));
+    QCOMPARE(program.screenAs<FrmLogo>(Screen::Logo).windowState(), platform::WindowState::Maximized);
 }
 
 QTEST_MAIN(TstStartup)

@@ -1,10 +1,10 @@
 // The margin top-up: 300,000 yuan once per game, credited while the full-screen top-up movie plays.
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
 #include "game/GameConstants.h"
 #include "game/MarkToMarket.h"
 #include "game/RiskCheck.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/FrmMain.h"
+#include "mainscreen/WindowsColour.h"
 #include "platform/Scheduler.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"

@@ -1,6 +1,6 @@
 // The trading screen's start, stop, exit, close and minimise buttons.
-#include "game/FrmMain.h"
 #include "game/GameClock.h"
+#include "mainscreen/FrmMain.h"
 #include "platform/Scheduler.h"
 
 void FrmMain::playOnce(platform::MoviePlayer& player, const QString& path) {

@@ -1,5 +1,5 @@
 // The trading screen's rank tables: the panel's pages and labels, the rank file, and the end of a game.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "platform/Runtime.h"
 #include "ranking/RankFile.h"
 #include "ranking/ShowGameResult.h"

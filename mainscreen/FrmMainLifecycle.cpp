@@ -1,8 +1,7 @@
 // The trading screen's Load, Resize and Unload, and the way out to the farewell screen.
-#include "game/FrmMain.h"
 #include "game/GameClock.h"
-#include "game/WindowsColour.h"
-#include "screens/FrmBye.h"
+#include "mainscreen/FrmMain.h"
+#include "mainscreen/WindowsColour.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 #include "shell/ModSetDisp.h"
@@ -103,6 +102,6 @@ void FrmMain::ExitToFarewell() {
     for (platform::FormTimer* timer : {&Timer_PaintLine, &Timer_button_status, &Timer_ScrollText, &Timer_RiskCount,
                                        &Timer_glittery_button, &Timer_PromptText_WithBG, &Timer_Tip, &Timer_wink})
         timer->setEnabled(false);
-    program_.frmBye().show();
+    program_.show(Screen::Bye);
     unload();
 }

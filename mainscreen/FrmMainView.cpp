@@ -1,9 +1,9 @@
 // The game rules' view of the trading screen, mapped onto FrmMain's controls, pictures and timers.
-#include "game/FrmMainView.h"
+#include "mainscreen/FrmMainView.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/FrmMain.h"
+#include "mainscreen/WindowsColour.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-// The trading screen: its controls, its state and its event handlers (the handlers live in game/ and mainscreen/).
+// The trading screen: its controls, its state and its event handlers (the handlers live in mainscreen/).
 #pragma once
 
-#include "game/FrmMainRankScreen.h"
-#include "game/FrmMainView.h"
 #include "game/GameContext.h"
+#include "mainscreen/FrmMainRankScreen.h"
+#include "mainscreen/FrmMainView.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/FormTimer.h"

@@ -1,5 +1,5 @@
 // The trading screen: creation of its controls and the pictures it shares with its handlers.
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 
 #include "assets/pictures/PictureLibrary.h"
 #include "game/GameClock.h"

@@ -1,8 +1,8 @@
 // The rank panel's and the game result's operations on FrmMain's controls.
-#include "game/FrmMainRankScreen.h"
+#include "mainscreen/FrmMainRankScreen.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
+#include "mainscreen/FrmMain.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 

@@ -1,7 +1,7 @@
 // The trading screen's designed layout: every control at its place, with its font, colour and visibility.
 #include "assets/pictures/PictureLibrary.h"
-#include "game/FrmMain.h"
-#include "game/WindowsColour.h"
+#include "mainscreen/FrmMain.h"
+#include "mainscreen/WindowsColour.h"
 
 using platform::Alignment;
 using platform::FontSpec;

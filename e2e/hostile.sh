@@ -46,7 +46,8 @@ play_whole_game() {
 # Fails unless the game left rank.dat exactly as it found it; $1 names the case.
 rank_file_kept() {
     cmp -s "$PLAYED_RANK" "$PLAYED_FOLDER/rank.dat" || fail "$1: rank.dat changed"
-    [ ! -e "$PLAYED_FOLDER/rank.dat.bak" ] || fail "$1: rank.dat.bak left behind"
+    left=$(ls -A "$PLAYED_FOLDER" | grep '^rank\.dat\.' || true)
+    [ -z "$left" ] || fail "$1: $left left behind"
 }
 
 # A second user for the cases that share things between users: the command that runs a program as "nobody" when

@@ -12,5 +12,7 @@ play_whole_game hostile-gbkfolder
 unset APP_FOLDER_NAME PLAYER_NAME
 cmp -s "$PLAYED_RANK" "$PLAYED_FOLDER/rank.dat" && fail "hostile-gbkfolder: the result was not saved in the folder"
 iconv -f GB18030 -t UTF-8 "$PLAYED_FOLDER/rank.dat" | grep -q "^Zhang	" || fail "hostile-gbkfolder: the name is not in rank.dat"
-[ "$(root_files)" = "$before" ] || fail "hostile-gbkfolder: files written into /: $(root_files)"
+# Only names that came: other programs on the machine may remove theirs meanwhile.
+came=$(root_files | grep -vxF -e "$before" || true)
+[ -z "$came" ] || fail "hostile-gbkfolder: files written into /: $came"
 rm -rf "$(dirname "$PLAYED_FOLDER")" "$PLAYED_RANK"

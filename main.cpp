@@ -1,6 +1,9 @@
 // Kivora's entry point: the real services, then the start-up, then the event loop until the program ends.
 #include "platform/ClockRandom.h"
+#include "platform/CommandLine.h"
 #include "platform/Display.h"
+#include "platform/EndSignals.h"
+#include "platform/PlayerFiles.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtFormHost.h"
 #include "platform/QtSession.h"
@@ -11,7 +14,16 @@
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
 
+#include <algorithm>
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // Read before anything opens a window or looks for a display.
+    const platform::CommandLine line = platform::readCommandLine({argv + std::min(argc, 1), argv + argc});
+    if (line.action != platform::CommandLine::Action::Play) {
+        std::fputs(line.text.c_str(), line.action == platform::CommandLine::Action::Refuse ? stderr : stdout);
+        return line.exitCode;
+    }
     platform::QtSession session(argc, argv);
     if (!session.ready())
         return 1;
@@ -23,9 +35,16 @@ int main(int argc, char** argv) {
     auto sound = session.makeSound();
     platform::Runtime runtime{scheduler, host, display, dialogs, random, *sound};
 
-    Program program(runtime, session.applicationFolder(), screenForms());
+    Program program(runtime, platform::playerFilesFor(session.applicationFolder()), screenForms());
     program.onExit = [&session](int code) { session.quit(code); };
     platform::SingleInstance instance(QStringLiteral("Marvolt_PrevInstance_Window"));
+    // Asked to end (a logout, Ctrl+C): at once and without the farewell, leaving what the exit button leaves. A
+    // running game ends without a result; a save finished before the loop could notice the signal.
+    const platform::EndSignals endSignals([&](int) {
+        ModRunMain::DeleteMediaFilesUsed(program);
+        instance.release();
+        session.endNow(0);
+    });
     const auto claim = [&instance](int code, std::function<void(int)> onActivate) {
         return instance.claim(code, std::move(onActivate));
     };

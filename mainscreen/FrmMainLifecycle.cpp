@@ -35,8 +35,8 @@ void FrmMain::onLoad() {
     for (platform::PictureBox* box : {&PromptBox, &ResultBox[0], &ResultBox[1]})
         box->move(750, 7380);
     SwitchHelpRank(0);
-    RankFilePath = program_.globals().AppPath + QStringLiteral("rank.dat");
-    if (!LoadRanks(RankFilePath))
+    RankFilePath = program_.files().rankFile;
+    if (!LoadRanks(program_.files().rankFileToRead()))
         SetDefaultRanks();
     ranks.RankHighlightKind = 0;
     ranks.RankHighlightRow = 0;

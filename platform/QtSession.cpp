@@ -91,4 +91,9 @@ void QtSession::quit(int code) {
     QCoreApplication::exit(code);
 }
 
+void QtSession::endNow(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 } // namespace platform

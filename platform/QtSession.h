@@ -24,6 +24,9 @@ public:
     std::unique_ptr<SoundOutput> makeSound() const;
     int exec();
     void quit(int code);
+    // Ends the process now with `code`, from inside any handler: nothing on the stack below runs again, no
+    // destructor runs. For an end whose tidying the caller has done.
+    [[noreturn]] void endNow(int code);
 
 private:
     std::unique_ptr<QApplication> app_;

@@ -4,8 +4,8 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/FilePaths.h"
+#include "platform/UserFolders.h"
 
-#include <QDir>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -42,26 +42,6 @@ bool addressOf(const QString& path, sockaddr_un& address) {
         return false;
     std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
     return true;
-}
-
-// A folder for the channel must be this user's own, closed to everyone else, and writable: a runtime folder left
-// over from another user (after su) or opened to others fails this.
-bool isPrivateFolder(const QByteArray& name) {
-    struct stat st;
-    return ::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 077) == 0 && ::access(name.constData(), W_OK | X_OK) == 0;
-}
-
-// The user's private runtime folder; failing that, a folder of our own in the temporary folder. Empty when neither
-// can be had safely.
-QString privateFolder() {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isPrivateFolder(runtime))
-        return pathFromBytes(runtime);
-    const QString dir = QDir::tempPath() + QStringLiteral("/kivora-") + QString::number(::getuid());
-    const QByteArray name = pathBytes(dir);
-    ::mkdir(name.constData(), 0700);
-    return isPrivateFolder(name) ? dir : QString();
 }
 
 bool sendCode(const QString& serverPath, int code) {
@@ -181,7 +161,7 @@ SingleInstance::Impl::acceptSenders(const std::function<void(int)>& onActivate) 
 }
 
 SingleInstance::SingleInstance(const QString& key) : impl_(std::make_unique<Impl>()) {
-    impl_->folder = privateFolder();
+    impl_->folder = privateRuntimeFolder();
     if (impl_->folder.isEmpty())
         return;
     impl_->lockPath = impl_->folder + QLatin1Char('/') + key + QStringLiteral(".lock");
@@ -189,6 +169,10 @@ SingleInstance::SingleInstance(const QString& key) : impl_(std::make_unique<Impl
 }
 
 SingleInstance::~SingleInstance() = default;
+
+void SingleInstance::release() {
+    impl_ = std::make_unique<Impl>();
+}
 
 bool SingleInstance::claim(int code, std::function<void(int)> onActivate) {
     // Running alone without the channel is better than not running.

@@ -16,6 +16,8 @@ public:
     // True when this process is now the running copy; `onActivate` then receives every code a later start sends.
     // False when another copy runs: `code` has been handed to it.
     bool claim(int code, std::function<void(int)> onActivate);
+    // Gives up the channel and the lock now, as the destructor would, for an end that skips the destructors.
+    void release();
 
 private:
     struct Impl;

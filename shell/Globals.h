@@ -8,7 +8,8 @@ class MoviePlayer;
 }
 
 struct Globals {
-    // Folder of the program file, always ending in "/".
+    // Folder the movie files are written to, always ending in "/": the program's own folder, or the user's private
+    // runtime folder for an installed program.
     QString AppPath;
     // Desktop size in pixels when the program started.
     long OrigScreenWidth = 0;

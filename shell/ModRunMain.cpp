@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Runtime.h"
 #include "shell/FrmTip.h"
+#include "shell/ModFileAttrib.h"
 #include "shell/ModSetDisp.h"
 #include "shell/Program.h"
 
@@ -38,9 +39,9 @@ bool Main(Program& program, const InstanceClaim& claim) {
         }
         Globals& g = program.globals();
         // Without its own folder the program would write its files wherever an empty path leads: never guess.
-        if (program.appPath().isEmpty())
+        if (program.files().mediaFolder.isEmpty())
             throw std::runtime_error("找不到程序所在的文件夹");
-        g.AppPath = program.appPath();
+        g.AppPath = program.files().mediaFolder;
         if (!g.AppPath.endsWith(QLatin1Char('/')))
             g.AppPath += QLatin1Char('/');
         g.OrigScreenWidth = qRound(ModSetDisp::ScreenWidthTwips(program) / 15.0);
@@ -58,7 +59,8 @@ bool Main(Program& program, const InstanceClaim& claim) {
     return false;
 }
 
-bool WriteResFile(Program&, int resId, const QString&, const QString& path) {
+bool WriteResFile(Program& program, int resId, const QString&, const QString& path) {
+    program.mediaFileUsed(path);
     // Something already there, even a stale file or a planted link, is used as found and never rewritten.
     if (!platform::fileExists(path)) {
         const QByteArray bytes = customResource(resId);
@@ -68,6 +70,11 @@ bool WriteResFile(Program&, int resId, const QString&, const QString& path) {
     // Another copy of the game sharing the folder leaves the file alone while this one plays it.
     platform::holdFile(path);
     return true;
+}
+
+void DeleteMediaFilesUsed(Program& program) {
+    for (const QString& path : program.mediaFilesUsed())
+        ModFileAttrib::DeleteMediaFile(path);
 }
 
 bool SetTopMost(int mode, platform::Form& form) {

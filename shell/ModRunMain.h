@@ -26,6 +26,10 @@ bool Main(Program& program, const InstanceClaim& claim);
 // True when the file is there afterwards.
 bool WriteResFile(Program& program, int resId, const QString& resType, const QString& path);
 
+// Deletes every movie file WriteResFile handed out during this run that is still there: for an end that skips
+// the screens' own unloads.
+void DeleteMediaFilesUsed(Program& program);
+
 // 0: behind all topmost windows, 1: topmost, 2: nothing (false), other: top of its group. On this platform all
 // but 2 raise the form's window once; true when the form has a window.
 bool SetTopMost(int mode, platform::Form& form);

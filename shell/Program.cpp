@@ -6,8 +6,11 @@
 #include "platform/Scheduler.h"
 #include "shell/FrmTip.h"
 
-Program::Program(platform::Runtime& runtime, QString appPath, ScreenForms screens)
-    : runtime_(runtime), appPath_(std::move(appPath)), screenForms_(std::move(screens)) {}
+Program::Program(platform::Runtime& runtime, platform::PlayerFiles files, ScreenForms screens)
+    : runtime_(runtime), files_(std::move(files)), screenForms_(std::move(screens)) {}
+
+Program::Program(platform::Runtime& runtime, const QString& appPath, ScreenForms screens)
+    : Program(runtime, platform::playerFilesBeside(appPath), std::move(screens)) {}
 
 Program::~Program() = default;
 

@@ -2,8 +2,10 @@
 // after they unload.
 #pragma once
 
+#include "platform/PlayerFiles.h"
 #include "shell/Globals.h"
 
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,16 +26,18 @@ public:
     using FormFactory = std::function<std::unique_ptr<platform::Form>(Program&)>;
     using ScreenForms = std::map<Screen, FormFactory>;
 
-    // `appPath` is the folder of the program file; `screens` makes each screen's form (the composition root
-    // knows them all, the program none).
-    Program(platform::Runtime& runtime, QString appPath, ScreenForms screens);
+    // `files` says where the movie files and rank.dat go; `screens` makes each screen's form (the composition
+    // root knows them all, the program none).
+    Program(platform::Runtime& runtime, platform::PlayerFiles files, ScreenForms screens);
+    // Every file beside the program in `appPath`.
+    Program(platform::Runtime& runtime, const QString& appPath, ScreenForms screens);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     platform::Runtime& runtime() const { return runtime_; }
     Globals& globals() { return globals_; }
-    const QString& appPath() const { return appPath_; }
+    const platform::PlayerFiles& files() const { return files_; }
     // The picture library; it lives on FrmTip for the whole life of the program.
     const PictureLibrary& pictures();
 
@@ -55,9 +59,14 @@ public:
     int exitCode() const { return exitCode_; }
     std::function<void(int)> onExit;
 
+    // Every movie file handed to a player during this run, for an end that skips the screens' own unloads.
+    void mediaFileUsed(const QString& path) { mediaFiles_.insert(path); }
+    const QSet<QString>& mediaFilesUsed() const { return mediaFiles_; }
+
 private:
     platform::Runtime& runtime_;
-    QString appPath_;
+    platform::PlayerFiles files_;
+    QSet<QString> mediaFiles_;
     ScreenForms screenForms_;
     Globals globals_;
     std::unique_ptr<PictureLibrary> pictures_;

@@ -10,4 +10,5 @@ apt-get install -y -qq --no-install-recommends \
     libbenchmark-dev \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
     xvfb xauth xdotool x11-utils x11-apps imagemagick \
+    desktop-file-utils appstream lintian \
     >/dev/null

@@ -8,6 +8,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVORA_ENA
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j2
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build-release --target kivora kivora_fsfault
+cmake --build build-release --target kivora kivora_fsfault kivora_desktop_files
 sh e2e/run.sh build-release
 sh fuzz/run-short.sh

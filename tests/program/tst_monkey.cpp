@@ -18,8 +18,9 @@ namespace {
 
 // Enough runs to see hundreds of games, few enough for a couple of minutes under the sanitizers.
 constexpr quint64 DefaultRuns = 200;
-// Runs per row, so that each row stays far inside the test library's time limit for one test function.
-constexpr quint64 BatchRuns = 20;
+// Runs per row. The test library's time limit holds for each row; five runs take seconds alone and stay far
+// inside it on a busy machine under the sanitizers, where the twenty of old once took 303 s.
+constexpr quint64 BatchRuns = 5;
 
 quint64 envNumber(const char* name, quint64 fallback) {
     bool ok = false;

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void plantedLinkLeavesItsTargetAlone();
     void plantedPipeNeitherHangsNorStays();
     void anotherCopysMovieStaysUntilItsDone();
+    void filesOfTheRunAreDeletedAtOnce();
 };
 
 void TstMediaFiles::writesEveryResourceReadOnly_data() {
@@ -150,6 +151,24 @@ void TstMediaFiles::anotherCopysMovieStaysUntilItsDone() {
     ::close(otherCopy);
     ModFileAttrib::DeleteMediaFile(path);
     QVERIFY(!platform::fileExists(path));
+}
+
+// An end that skips the screens' unloads still removes every movie file the run used, and nothing else.
+void TstMediaFiles::filesOfTheRunAreDeletedAtOnce() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path(), {});
+    const QString written = dir.filePath(QStringLiteral("Swf_Bye.swf"));
+    const QString stale = dir.filePath(QStringLiteral("Swf_win.swf"));
+    const QString other = dir.filePath(QStringLiteral("Swf_lose.swf"));
+    writeFile(stale, "stale", QFile::ReadOwner);
+    writeFile(other, "not used", QFile::ReadOwner);
+    QVERIFY(ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), written));
+    QVERIFY(ModRunMain::WriteResFile(program, 110, QStringLiteral("CUSTOM"), stale));
+    ModRunMain::DeleteMediaFilesUsed(program);
+    QVERIFY(!platform::fileExists(written));
+    QVERIFY(!platform::fileExists(stale));
+    QCOMPARE(contents(other), QByteArray("not used"));
 }
 
 QTEST_GUILESS_MAIN(TstMediaFiles)

@@ -1,6 +1,8 @@
 // artgen: renders every picture of the catalogue at 1x and 2x into PNG files and writes the resource list that
 // packs them. Usage: artgen <source folder> <output folder> [pattern]; with a pattern, only the pictures whose file
-// stem matches it are rendered and no resource list is written.
+// stem matches it are rendered and no resource list is written. `artgen --icons <output folder> <name>` writes the
+// desktop icons instead.
+#include "AppIcons.h"
 #include "ArtSources.h"
 #include "Painters.h"
 
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QStringLiteral("--icons"))
+        return writeAppIcons(args[2], args[3]) ? 0 : 1;
     if (args.size() != 3 && args.size() != 4)
         return fail(QStringLiteral("usage: artgen <source folder> <output folder> [pattern]"));
     const QRegularExpression only(args.size() == 4 ? args[3] : QString());

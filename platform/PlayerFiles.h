@@ -1,0 +1,30 @@
+// Where the player's files go: beside the program when its folder is writable (a build folder, a copied portable
+// folder), else in the user's own folders, since an installed program's folder is not the player's to write.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+struct PlayerFiles {
+    // Where the movie files are written while they are needed.
+    QString mediaFolder;
+    // rank.dat, read at the start and written after a ranked game.
+    QString rankFile;
+    // The tables an installed program brings, read while the player has no rank.dat yet and never written. Empty
+    // beside the program.
+    QString startingRankFile;
+
+    // The file the tables are read from now.
+    QString rankFileToRead() const;
+};
+
+// Everything beside the program in `folder`.
+PlayerFiles playerFilesBeside(const QString& folder);
+// For a program installed in `programFolder`: rank.dat in the user's data folder, the movie files in the user's
+// private runtime folder, each in a folder "kivora" created private to the user.
+PlayerFiles playerFilesOfUser(const QString& programFolder);
+// Beside the program when the current user may write its folder, else the user's.
+PlayerFiles playerFilesFor(const QString& programFolder);
+
+} // namespace platform

@@ -1,0 +1,8 @@
+// The program's icon for the desktop: the logo's emblem, scalable and at the usual pixel sizes.
+#pragma once
+
+#include <QString>
+
+// Writes `hicolor/scalable/apps/<name>.svg` and `hicolor/<n>x<n>/apps/<name>.png` for every usual size into
+// `folder`. False, with the reason printed, when a file cannot be written.
+bool writeAppIcons(const QString& folder, const QString& name);

@@ -7,8 +7,9 @@ namespace platform {
 
 void blendOnto(QImage& target, const QImage& source, const QRect& rect, int opacity) {
     opacity = std::clamp(opacity, 0, 255);
-    const int scale = qRound(target.devicePixelRatio());
-    const QRect device(rect.topLeft() * scale, rect.size() * scale);
+    const QRect device =
+        QRectF(QPointF(rect.topLeft()) * target.devicePixelRatio(), QSizeF(rect.size()) * target.devicePixelRatio())
+            .toAlignedRect();
     const QRect area = device.intersected(target.rect()).intersected(source.rect());
     if (area.isEmpty())
         return;

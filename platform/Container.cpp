@@ -1,28 +1,25 @@
 // Children of a form or picture box: z-order, painting and hit-testing.
 #include "platform/Container.h"
 
+#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/PictureBox.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace platform {
 
 void Container::add(Control* control) {
     children_.push_back(control);
-    rearranged();
 }
 
 void Container::remove(Control* control) {
     std::erase(children_, control);
-    rearranged();
 }
 
 void Container::raise(Control* control) {
     std::erase(children_, control);
     children_.push_back(control);
-    rearranged();
 }
 
 const Control* Container::opaqueCover(const QRectF& area) const {
@@ -35,8 +32,7 @@ const Control* Container::opaqueCover(const QRectF& area) const {
     return nullptr;
 }
 
-void Container::paintChildren(QPainter& painter, const Control* cover) const {
-    const QRectF clip = painter.clipBoundingRect();
+void Container::paintChildren(Canvas& canvas, const Control* cover) const {
     // Whatever paints before the cover is hidden by it.
     bool hidden = cover != nullptr;
     for (bool windowedLayer : {false, true}) {
@@ -44,9 +40,9 @@ void Container::paintChildren(QPainter& painter, const Control* cover) const {
             if (child->windowed() != windowedLayer || !child->visible() || (hidden && child != cover))
                 continue;
             hidden = false;
-            if (!clip.isEmpty() && !clip.intersects(child->designRect()))
+            if (!canvas.reaches(child->designRect()))
                 continue;
-            child->paint(painter);
+            child->paint(canvas);
         }
     }
 }

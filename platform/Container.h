@@ -2,14 +2,13 @@
 #pragma once
 
 #include <QPointF>
-#include <cstdint>
 #include <vector>
 
-class QPainter;
 class QRectF;
 
 namespace platform {
 
+class Canvas;
 class Control;
 class Form;
 
@@ -26,10 +25,6 @@ public:
     // The control this container is, for a picture box; null for the form.
     virtual const Control* asControl() const { return nullptr; }
 
-    // Counts the changes, in any container, to where controls lie, whether they show and how they stack: what
-    // covers what is only worked out again after one.
-    static std::uint64_t arrangement() { return arrangement_; }
-
     // Children in z-order, back to front.
     const std::vector<Control*>& children() const { return children_; }
 
@@ -37,12 +32,9 @@ public:
     // shows there. Null when there is none.
     const Control* opaqueCover(const QRectF& area) const;
     // Paints the children, graphical layer first, each layer back to front; from `cover` (see opaqueCover) up only.
-    void paintChildren(QPainter& painter, const Control* cover = nullptr) const;
+    void paintChildren(Canvas& canvas, const Control* cover = nullptr) const;
     // The topmost visible child under `px` (design pixels) that takes the mouse, searching into picture boxes.
     Control* childAt(QPointF px) const;
-
-protected:
-    static void rearranged() { ++arrangement_; }
 
 private:
     friend class Control;
@@ -51,7 +43,6 @@ private:
     void raise(Control* control);
 
     std::vector<Control*> children_;
-    inline static std::uint64_t arrangement_ = 0;
 };
 
 } // namespace platform

@@ -1,16 +1,15 @@
 // The base of every control: placement in its container's units, visibility, enabled state and mouse events.
 #pragma once
 
-#include <QImage>
+#include "platform/Picture.h"
+
 #include <QRectF>
 #include <QString>
-#include <QVarLengthArray>
 #include <functional>
-
-class QPainter;
 
 namespace platform {
 
+class Canvas;
 class Container;
 class Form;
 
@@ -70,12 +69,11 @@ public:
     // Marks the control's rectangle for repainting.
     void invalidate() const;
 
-    virtual void paint(QPainter& painter) const = 0;
+    virtual void paint(Canvas& canvas) const = 0;
     // Whether painting the control sets every pixel of `area` (design pixels) to an opaque colour.
     virtual bool coversOpaquely(const QRectF&) const { return false; }
-    // The opaque pixels the control shows from its top-left corner on, one to a design pixel, when it paints
-    // nothing else; null otherwise.
-    virtual const QImage* ownPixels() const { return nullptr; }
+    // The opaque picture the control shows from its top-left corner when it paints nothing else; null otherwise.
+    virtual PicturePtr onlyPicture() const { return nullptr; }
 
     QString toolTip;
     MouseHandler onMouseDown;
@@ -87,14 +85,6 @@ protected:
     virtual void resized() {}
 
 private:
-    // Whether a visible control painted above this one reaches into `area` (design pixels).
-    bool coveredIn(const QRectF& area) const;
-    bool coveredNowIn(const QRectF& area) const;
-    // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
-    bool slideOnScreen(const QRectF& before, const QRectF& after, QPointF delta);
-    // What of `before` and `after` is not where pixels `moved`.
-    static QVarLengthArray<QRect, 4> uncoveredBySlide(const QRect& before, const QRect& after, const QRect& moved);
-
     Container& parent_;
     QString name_;
     int index_;
@@ -104,12 +94,6 @@ private:
     double height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
-    // An area found uncovered, and the arrangement it holds for: the ticker asks about the same one every 25 ms.
-    struct Uncovered {
-        QRectF area;
-        std::uint64_t arrangement = ~std::uint64_t{0};
-    };
-    mutable Uncovered uncovered_;
 };
 
 } // namespace platform

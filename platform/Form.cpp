@@ -1,11 +1,10 @@
 // Form lifecycle, the classic mouse routing and painting.
 #include "platform/Form.h"
 
+#include "platform/Canvas.h"
 #include "platform/FormTimer.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
-
-#include <QPainter>
 
 namespace platform {
 
@@ -176,20 +175,17 @@ void Form::mouseRelease(int button, QPointF px, int shift) {
     }
 }
 
-void Form::paint(QPainter& painter, const QRectF& area) const {
-    painter.save();
-    painter.setClipRect(area);
+void Form::paint(Canvas& canvas) const {
+    const QRectF area = canvas.area().intersected(Placement::Design);
     const Control* cover = opaqueCover(area);
     if (!cover) {
         // An opaque picture over the whole area leaves nothing of the back colour to see.
         if (!picture_ || !picture_->opaque() || !QRectF(QPointF(), picture_->size()).contains(area))
-            painter.fillRect(area, backColor_);
+            canvas.fill(area, backColor_);
         if (picture_)
-            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())),
-                              picture_->imageForScale(painter.transform().m11()));
+            canvas.drawPicture({}, picture_);
     }
-    paintChildren(painter, cover);
-    painter.restore();
+    paintChildren(canvas, cover);
 }
 
 void Form::invalidate(const QRectF& px) {
@@ -201,27 +197,12 @@ void Form::invalidate(const QRectF& px) {
     runtime_.host.invalidate(*this, r);
 }
 
-void Form::scroll(const QRect& source, QPoint delta) {
-    if (!shown_)
-        return;
-    if (!DesignArea.contains(source) || !DesignArea.contains(source.translated(delta))) {
-        invalidate(source.translated(delta));
-        return;
-    }
-    runtime_.host.scroll(*this, source, delta);
+void Form::moved(const Control& control, const QRectF& before, const QRectF& was) {
+    if (shown_)
+        runtime_.host.moved(*this, control, before, was);
 }
 
-void Form::reveal(const QRect& area, const QImage& picture, QPoint from) {
-    if (!shown_)
-        return;
-    if (!DesignArea.contains(area)) {
-        invalidate(area);
-        return;
-    }
-    runtime_.host.reveal(*this, area, picture, from);
-}
-
-int Form::surfaceScale() const {
+double Form::surfaceScale() const {
     return runtime_.host.surfaceScale();
 }
 

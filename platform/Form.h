@@ -5,6 +5,7 @@
 #include "platform/Control.h"
 #include "platform/FormHost.h"
 #include "platform/Picture.h"
+#include "platform/Placement.h"
 
 #include <QColor>
 #include <QString>
@@ -22,8 +23,8 @@ class Form : public Container {
 public:
     // 15 twips to a pixel: the screens are designed at 1024 x 768.
     static constexpr int TwipsPerPixel = 15;
-    static constexpr int DesignWidth = 1024;
-    static constexpr int DesignHeight = 768;
+    static constexpr int DesignWidth = Placement::DesignSize.width();
+    static constexpr int DesignHeight = Placement::DesignSize.height();
     static constexpr QRect DesignArea{0, 0, DesignWidth, DesignHeight};
 
     Form(Runtime& runtime, QString caption);
@@ -70,15 +71,13 @@ public:
     void keyPress(int keyCode, int shift = 0) { onKeyDown(keyCode, shift); }
     void keyRelease(int keyCode, int shift = 0) { onKeyUp(keyCode, shift); }
 
-    // Paints everything inside `area` (design pixels); the painter maps design pixels to the device.
-    void paint(QPainter& painter, const QRectF& area) const;
+    // Paints everything in the canvas's area.
+    void paint(Canvas& canvas) const;
     void invalidate(const QRectF& px);
-    // The pixels in `source` (design pixels) now show moved by `delta`.
-    void scroll(const QRect& source, QPoint delta);
-    // `area` (design pixels) now shows the part of `picture` from `from` on, one to a design pixel.
-    void reveal(const QRect& area, const QImage& picture, QPoint from);
+    // `control` moved: it showed in `before` and lay at `was` (design pixels).
+    void moved(const Control& control, const QRectF& before, const QRectF& was);
     // Device pixels per design pixel for the drawing surfaces of picture boxes.
-    int surfaceScale() const;
+    double surfaceScale() const;
 
 protected:
     virtual void onLoad() {}

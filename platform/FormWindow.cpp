@@ -1,6 +1,7 @@
 // The Qt window of a form.
 #include "platform/FormWindow.h"
 
+#include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/X11Screen.h"
 
@@ -34,17 +35,16 @@ int shiftCode(Qt::KeyboardModifiers mods) {
 
 } // namespace
 
-FormWindow::FormWindow(Form& form) : form_(form) {
+FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pictures_(pictures) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(form.caption());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     updateCursor();
+    create();
     screen_ = openX11Screen(*this);
-    if (!screen_)
-        return;
-    presenter_ = std::make_unique<Presenter>(static_cast<PresentedWindow&>(*this), *screen_);
+    presenter_ = std::make_unique<Presenter>(static_cast<PresentedWindow&>(*this), screen_.get(), pictures_);
     // After an expose the toolkit shows its own buffer, which direct drawing has left behind: it repaints first.
     windowHandle()->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -53,59 +53,54 @@ FormWindow::FormWindow(Form& form) : form_(form) {
 
 FormWindow::~FormWindow() = default;
 
-QTransform FormWindow::designToWindow() const {
-    if (size() != placedFor_) {
-        const double s = std::min(width() / double(Form::DesignWidth), height() / double(Form::DesignHeight));
-        const double dx = (width() - Form::DesignWidth * s) / 2.0;
-        const double dy = (height() - Form::DesignHeight * s) / 2.0;
-        placement_ = QTransform(s, 0, 0, s, dx, dy);
-        placedFor_ = size();
+Placement FormWindow::placement() const {
+    const QSize device = bounds().size();
+    if (device != placedFor_) {
+        placement_ = Placement::fitting(device);
+        placedFor_ = device;
     }
     return placement_;
 }
 
+QRect FormWindow::bounds() const {
+    return QRect(QPoint(), (QSizeF(size()) * devicePixelRatioF()).toSize());
+}
+
+QRect FormWindow::toDevice(const QRect& logical) const {
+    const double ratio = devicePixelRatioF();
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+}
+
 QPointF FormWindow::toDesign(QPointF windowPos) const {
-    return designToWindow().inverted().map(windowPos);
+    return placement().toDesign(windowPos * devicePixelRatioF());
 }
 
 void FormWindow::invalidate(const QRect& designRect) {
-    if (presenter_)
-        presenter_->invalidate(designRect);
-    else
-        update(Presenter::deviceRect(designToWindow(), designRect));
+    presenter_->invalidate(designRect);
 }
 
-void FormWindow::scroll(const QRect& designSource, QPoint delta) {
-    if (presenter_)
-        presenter_->scroll(designSource, delta);
-    else
-        invalidate(designSource.translated(delta));
-}
-
-void FormWindow::reveal(const QRect& designRect, const QImage& picture, QPoint from) {
-    if (presenter_)
-        presenter_->reveal(designRect, picture, from);
-    else
-        invalidate(designRect);
+void FormWindow::moved(const Control& control, const QRectF& before, const QRectF& was) {
+    presenter_->moved(control, before, was);
 }
 
 void FormWindow::repaintAll() {
-    // Exposes and resizes come through here, and with them any change of screen.
-    unitPixelRatio_ = devicePixelRatioF() == 1.0;
-    if (presenter_)
-        presenter_->repaintByToolkit(rect());
-    else
-        update();
+    presenter_->repaintByToolkit(bounds());
+}
+
+void FormWindow::repaintLater(const QRect& device) {
+    const double ratio = devicePixelRatioF();
+    update(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect());
 }
 
 bool FormWindow::onScreen() const {
-    return unitPixelRatio_ && isVisible() && !isMinimized() && windowHandle()->isExposed();
+    return isVisible() && !isMinimized() && windowHandle()->isExposed();
 }
 
 void FormWindow::render(QImage& image, QPoint origin) const {
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, designToWindow().m11() != 1.0);
-    paintArea(painter, QRect(origin, image.size()), origin);
+    const QRect device(origin, image.size());
+    Canvas canvas(painter, placement(), pictures_, device, origin);
+    paintWindow(canvas, form_, device);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -120,8 +115,8 @@ void FormWindow::updateCursor() {
         setCursor(Qt::ArrowCursor);
         return;
     }
-    const double scale = designToWindow().m11();
     const double dpr = devicePixelRatioF();
+    const double scale = placement().scale / dpr;
     const QSize device(qRound(icon->size().width() * scale * dpr), qRound(icon->size().height() * scale * dpr));
     QPixmap pixmap = QPixmap::fromImage(
         icon->imageForScale(scale * dpr).scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -131,31 +126,18 @@ void FormWindow::updateCursor() {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, designToWindow().m11() != 1.0);
+    const double ratio = devicePixelRatioF();
     // A few rectangles apart (the ticker and the tip's hand) repaint apart, not as the box around them all.
     constexpr int FewRectangles = 4;
     const QRegion& region = event->region();
-    if (region.rectCount() <= FewRectangles) {
-        for (const QRect& rect : region)
-            paintArea(painter, rect);
-    } else {
-        paintArea(painter, region.boundingRect());
+    QRegion device;
+    for (const QRect& rect : region.rectCount() <= FewRectangles ? region : QRegion(region.boundingRect()))
+        device += toDevice(rect);
+    for (const QRect& rect : device) {
+        Canvas canvas(painter, placement(), pictures_, rect, {}, ratio);
+        paintWindow(canvas, form_, rect);
     }
-    if (presenter_)
-        presenter_->painted(region);
-}
-
-void FormWindow::paintArea(QPainter& painter, const QRect& rect, QPoint origin) const {
-    const QTransform t = designToWindow();
-    const QTransform toDevice = QTransform::fromTranslate(-origin.x(), -origin.y());
-    const QRectF design(0, 0, Form::DesignWidth, Form::DesignHeight);
-    // Bars around the scaled design take the form's background colour; inside the design the form paints it all.
-    if (!t.mapRect(design).contains(QRectF(rect))) {
-        painter.setTransform(toDevice);
-        painter.fillRect(rect, form_.backColor());
-    }
-    painter.setTransform(t * toDevice);
-    form_.paint(painter, t.inverted().mapRect(QRectF(rect)).intersected(design));
+    presenter_->painted(device);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

@@ -3,11 +3,8 @@
 
 #include "platform/Presenter.h"
 
-#include <QTransform>
 #include <QWidget>
 #include <memory>
-
-class QPainter;
 
 namespace platform {
 
@@ -15,16 +12,13 @@ class Form;
 
 class FormWindow final : public QWidget, private PresentedWindow {
 public:
-    explicit FormWindow(Form& form);
+    FormWindow(Form& form, ScaledPictures& pictures);
     ~FormWindow() override;
 
-    // Design pixels to window pixels: uniform scale, centred.
-    QTransform designToWindow() const override;
+    // The design on the window's device pixels: uniform scale, centred.
+    Placement placement() const override;
     void invalidate(const QRect& designRect);
-    // The form's pixels in `designSource` now show at `designSource + delta`.
-    void scroll(const QRect& designSource, QPoint delta);
-    // The form now shows the part of `picture` from `from` on, one to a design pixel, in `designRect`.
-    void reveal(const QRect& designRect, const QImage& picture, QPoint from);
+    void moved(const Control& control, const QRectF& before, const QRectF& was);
     void repaintAll();
     void updateCursor();
 
@@ -42,22 +36,20 @@ protected:
 private:
     bool onScreen() const override;
     void render(QImage& image, QPoint origin) const override;
-    QRect bounds() const override { return rect(); }
-    void repaintLater(const QRect& device) override { update(device); }
+    QRect bounds() const override;
+    void repaintLater(const QRect& device) override;
 
     QPointF toDesign(QPointF windowPos) const;
-    // Paints one rectangle of the window with a painter whose device starts at `origin` of the window.
-    void paintArea(QPainter& painter, const QRect& rect, QPoint origin = {}) const;
+    QRect toDevice(const QRect& logical) const;
 
     Form& form_;
-    // On X11: small changes go to the window directly.
+    ScaledPictures& pictures_;
+    // On X11: changes go to the window directly.
     std::unique_ptr<DirectScreen> screen_;
     std::unique_ptr<Presenter> presenter_;
-    // Window pixels are device pixels; elsewhere everything goes through the toolkit.
-    bool unitPixelRatio_ = false;
-    // The design's place in the window, worked out once for each window size: every change asks for it.
+    // The design's place, worked out once for each size of the window: every change asks for it.
     mutable QSize placedFor_;
-    mutable QTransform placement_;
+    mutable Placement placement_;
 };
 
 } // namespace platform

@@ -1,10 +1,9 @@
 // An image control.
 #include "platform/Image.h"
 
+#include "platform/Canvas.h"
 #include "platform/Container.h"
 #include "platform/Form.h"
-
-#include <QPainter>
 
 namespace platform {
 
@@ -32,20 +31,17 @@ void Image::setPicture(PicturePtr picture) {
     invalidate();
 }
 
-void Image::paint(QPainter& painter) const {
-    if (!picture_)
-        return;
-    const QRectF r = designRect();
-    painter.drawImage(QRectF(r.topLeft(), QSizeF(picture_->size())),
-                      picture_->imageForScale(painter.transform().m11()));
+void Image::paint(Canvas& canvas) const {
+    if (picture_)
+        canvas.drawPicture(designRect().topLeft(), picture_);
 }
 
 bool Image::coversOpaquely(const QRectF& area) const {
     return picture_ && picture_->opaque() && QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
-const QImage* Image::ownPixels() const {
-    return picture_ && picture_->opaque() ? &picture_->image() : nullptr;
+PicturePtr Image::onlyPicture() const {
+    return picture_ && picture_->opaque() ? picture_ : nullptr;
 }
 
 } // namespace platform

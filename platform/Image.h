@@ -15,9 +15,9 @@ public:
     void setPicture(PicturePtr picture);
 
     bool windowed() const override { return false; }
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
     bool coversOpaquely(const QRectF& area) const override;
-    const QImage* ownPixels() const override;
+    PicturePtr onlyPicture() const override;
 
 private:
     PicturePtr picture_;

@@ -1,6 +1,7 @@
 // A label control.
 #include "platform/Label.h"
 
+#include "platform/Canvas.h"
 #include "platform/Container.h"
 
 #include <QFontMetricsF>
@@ -68,12 +69,13 @@ void Label::fitToCaption() {
     setSize(std::ceil(metrics.horizontalAdvance(caption_)) * u, std::ceil(metrics.height()) * u);
 }
 
-void Label::paint(QPainter& painter) const {
+void Label::paint(Canvas& canvas) const {
     const QRectF r = designRect();
     if (!transparent_)
-        painter.fillRect(r, backColor_);
+        canvas.fill(r, backColor_);
     if (caption_.isEmpty())
         return;
+    QPainter& painter = canvas.designPainter();
     painter.setFont(qfont_);
     painter.setPen(foreColor_);
     int flags = Qt::AlignTop | Qt::TextSingleLine;

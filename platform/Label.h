@@ -32,7 +32,7 @@ public:
     void setBackColor(QColor color);
 
     bool windowed() const override { return false; }
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
 
 private:
     void fitToCaption();

@@ -1,6 +1,7 @@
 // The movie player control.
 #include "platform/MoviePlayer.h"
 
+#include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
@@ -83,14 +84,13 @@ void MoviePlayer::advance() {
         stop();
 }
 
-void MoviePlayer::paint(QPainter& painter) const {
+void MoviePlayer::paint(Canvas& canvas) const {
     if (movie_->frameCount() == 0)
         return;
-    painter.save();
     const QRectF r = designRect();
-    painter.setClipRect(r, Qt::IntersectClip);
-    movie_->render(painter, position_, r, !transparent_);
-    painter.restore();
+    canvas.clipTo(r);
+    movie_->render(canvas.designPainter(), position_, r, !transparent_);
+    canvas.unclip();
 }
 
 } // namespace platform

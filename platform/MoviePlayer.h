@@ -30,7 +30,7 @@ public:
 
     bool windowed() const override { return true; }
     bool takesMouse() const override { return false; }
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
 
 private:
     void advance();

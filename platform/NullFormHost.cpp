@@ -1,6 +1,9 @@
 // The window-less form host of tests.
 #include "platform/FormHost.h"
 
+#include "platform/Control.h"
+#include "platform/Form.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -14,6 +17,12 @@ void NullFormHost::close(Form& form) {
     std::erase(shown, &form);
     if (foreground == &form)
         foreground = shown.empty() ? nullptr : shown.back();
+}
+
+void NullFormHost::moved(Form&, const Control& control, const QRectF& before, const QRectF&) {
+    for (const QRectF& place : {before, control.visibleRect()})
+        if (const QRect r = place.toAlignedRect() & Form::DesignArea; !r.isEmpty())
+            invalidated.push_back(r);
 }
 
 QRegion NullFormHost::takeInvalidated() {

@@ -1,7 +1,9 @@
 // A picture box and its persistent drawing surface.
 #include "platform/PictureBox.h"
 
+#include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/Placement.h"
 #include "platform/Runtime.h"
 
 #include <QFontMetricsF>
@@ -37,9 +39,8 @@ void PictureBox::resized() {
 }
 
 void PictureBox::cls() {
-    const QRectF r = designRect();
-    const int scale = form().surfaceScale();
-    const QSize size(qMax(1, qRound(r.width() * scale)), qMax(1, qRound(r.height() * scale)));
+    const double scale = form().surfaceScale();
+    const QSize size = Placement{scale, {}}.size(designRect().size()).expandedTo({1, 1});
     if (surface_.size() != size || surface_.devicePixelRatio() != scale) {
         surface_ = QImage(size, QImage::Format_RGB32);
         surface_.setDevicePixelRatio(scale);
@@ -47,6 +48,7 @@ void PictureBox::cls() {
     surface_.fill(backColor_);
     if (picture_) {
         QPainter p(&surface_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())), picture_->imageForScale(scale));
     }
     currentX = 0;
@@ -62,7 +64,7 @@ void PictureBox::refresh() {
 
 void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) {
     QPainter p(&surface_);
-    p.setRenderHint(QPainter::Antialiasing, form().surfaceScale() > 1);
+    p.setRenderHint(QPainter::Antialiasing, form().surfaceScale() > 1.0);
     QPen pen(color, drawWidth_);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
@@ -102,16 +104,15 @@ QRectF PictureBox::surfaceRect() const {
     return surface_.isNull() ? r : QRectF(r.topLeft(), QSizeF(surface_.size()) / surface_.devicePixelRatio());
 }
 
-void PictureBox::paint(QPainter& painter) const {
-    painter.save();
-    painter.setClipRect(designRect(), Qt::IntersectClip);
-    const Control* cover = opaqueCover(painter.clipBoundingRect());
+void PictureBox::paint(Canvas& canvas) const {
+    canvas.clipTo(designRect());
+    const Control* cover = opaqueCover(canvas.area());
     if (!cover && !surface_.isNull())
-        painter.drawImage(surfaceRect(), surface_);
+        canvas.drawSurface(designRect().topLeft(), surface_);
     else if (!cover)
-        painter.fillRect(designRect(), backColor_);
-    paintChildren(painter, cover);
-    painter.restore();
+        canvas.fill(designRect(), backColor_);
+    paintChildren(canvas, cover);
+    canvas.unclip();
 }
 
 bool PictureBox::coversOpaquely(const QRectF& area) const {

@@ -24,10 +24,7 @@ public:
     const Control* asControl() const override { return this; }
 
     ScaleMode scaleMode() const { return scaleMode_; }
-    void setScaleMode(ScaleMode mode) {
-        scaleMode_ = mode;
-        rearranged();
-    }
+    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
     // The inner size in the box's own units.
     double scaleWidth() const { return designRect().width() * unitsPerPixel(); }
     double scaleHeight() const { return designRect().height() * unitsPerPixel(); }
@@ -40,7 +37,7 @@ public:
     // Sizes the box to its picture, as a box with auto size does.
     void sizeToPicture();
 
-    // The persistent surface, in logical pixels of the box (device pixel ratio = the form's surface scale).
+    // The persistent surface at the device's resolution (its pixel ratio is the form's surface scale).
     QImage& surface() { return surface_; }
     const QImage& surface() const { return surface_; }
     // Clears the surface to the back colour and the picture, and puts the print position at the origin.
@@ -66,7 +63,7 @@ public:
     double textHeight(const QString& text) const;
 
     bool windowed() const override { return true; }
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
     bool coversOpaquely(const QRectF& area) const override;
 
 protected:

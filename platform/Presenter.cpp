@@ -1,51 +1,136 @@
-// Direct presentation of small changes.
+// Presentation of a form's changes.
 #include "platform/Presenter.h"
 
+#include "platform/Container.h"
+#include "platform/Control.h"
+#include "platform/ScaledPictures.h"
+
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 
 namespace platform {
 
-QRect Presenter::deviceRect(const QTransform& designToWindow, const QRect& design) {
-    const QRect area = designToWindow.mapRect(QRectF(design)).toAlignedRect();
-    // Smooth scaling blends the pixels along a scaled edge with their neighbours outside: those repaint too.
-    return designToWindow.m11() == 1.0 ? area : area.adjusted(-1, -1, 1, 1);
+namespace {
+
+// Whether a visible control painted above `control` reaches into `area` (design pixels), `margin` around.
+bool coveredIn(const Control& control, const QRectF& area, double margin) {
+    const QRectF reach = area.adjusted(-margin, -margin, margin, margin);
+    for (const Control* self = &control;;) {
+        const bool selfWindowed = self->windowed();
+        bool passed = false;
+        // Graphical controls paint first, then windowed ones, each layer back to front.
+        for (const Control* sibling : self->parent().children()) {
+            if (sibling == self) {
+                passed = true;
+                continue;
+            }
+            if (!sibling->visible())
+                continue;
+            const bool above = sibling->windowed() ? !selfWindowed || passed : !selfWindowed && passed;
+            if (above && sibling->designRect().intersects(reach))
+                return true;
+        }
+        self = self->parent().asControl();
+        if (!self)
+            return false;
+    }
 }
 
-std::optional<QPoint> Presenter::unscaledOrigin() const {
-    const QTransform t = window_.designToWindow();
-    // The components, not type(): that works the type out afresh each frame.
-    const bool translation = t.m11() == 1.0 && t.m22() == 1.0 && t.m12() == 0.0 && t.m21() == 0.0 && t.m13() == 0.0 &&
-                             t.m23() == 0.0 && t.m33() == 1.0;
-    const QPoint origin(int(t.dx()), int(t.dy()));
-    if (!translation || t.dx() != origin.x() || t.dy() != origin.y())
-        return std::nullopt;
-    return origin;
+// What of `before` and `after` is not where pixels `moved`.
+QVarLengthArray<QRect, 4> uncoveredBySlide(const QRect& before, const QRect& after, const QRect& moved) {
+    QVarLengthArray<QRect, 4> rest;
+    const QRect both = before | after;
+    // Along a row, what is left of the two places are the strips either side of what moved: no region arithmetic
+    // every frame of the ticker.
+    if (before.top() == after.top() && before.height() == after.height() && moved.top() == both.top() &&
+        moved.height() == both.height()) {
+        for (const QRect& strip : {QRect(QPoint(both.left(), both.top()), QPoint(moved.left() - 1, both.bottom())),
+                                   QRect(QPoint(moved.right() + 1, both.top()), QPoint(both.right(), both.bottom()))})
+            if (!strip.isEmpty())
+                rest.append(strip);
+        return rest;
+    }
+    for (const QRect& r : (QRegion(before) + after) - moved)
+        rest.append(r);
+    return rest;
 }
 
-void Presenter::invalidate(const QRect& design) {
-    changes_.push_back({Kind::Repaint, deviceRect(window_.designToWindow(), design), {}, {}, {}});
+} // namespace
+
+QRect Presenter::deviceRect(const QRectF& design) const {
+    const Placement placement = window_.placement();
+    QRect device = placement.touched(design);
+    // The bars repeat the design's edge.
+    const QRect inside = placement.designOnDevice();
+    const QRect all = window_.bounds();
+    if (device.left() <= inside.left())
+        device.setLeft(all.left());
+    if (device.right() >= inside.right())
+        device.setRight(all.right());
+    if (device.top() <= inside.top())
+        device.setTop(all.top());
+    if (device.bottom() >= inside.bottom())
+        device.setBottom(all.bottom());
+    return device;
 }
 
-void Presenter::scroll(const QRect& designSource, QPoint delta) {
-    // Only an unscaled design on whole device pixels moves by whole device pixels.
-    const std::optional<QPoint> origin = unscaledOrigin();
-    if (!origin) {
-        invalidate(designSource.translated(delta));
+void Presenter::repaint(const QRect& device) {
+    changes_.push_back({Kind::Repaint, device, {}, {}, {}});
+}
+
+void Presenter::invalidate(const QRectF& design) {
+    repaint(deviceRect(design));
+}
+
+void Presenter::moved(const Control& control, const QRectF& before, const QRectF& was) {
+    if (slide(control, before, was))
+        return;
+    const QRectF after = control.visibleRect();
+    // A slide repaints the two places as one rectangle.
+    if (before.intersects(after)) {
+        invalidate(before | after);
         return;
     }
-    changes_.push_back({Kind::Copy, designSource.translated(*origin + delta), delta, {}, {}});
+    invalidate(before);
+    invalidate(after);
 }
 
-void Presenter::reveal(const QRect& design, const QImage& picture, QPoint from) {
-    const std::optional<QPoint> origin = unscaledOrigin();
-    if (!origin || !picture.rect().contains(QRect(from, design.size()))) {
-        invalidate(design);
-        return;
+bool Presenter::slide(const Control& control, const QRectF& before, const QRectF& was) {
+    const QRectF now = control.designRect();
+    const PicturePtr picture = screen_ ? control.onlyPicture() : nullptr;
+    if (!picture || was.size() != now.size())
+        return false;
+    const Placement placement = window_.placement();
+    // A picture may reach a device pixel past its rectangle.
+    const double margin = placement.scale == 1.0 ? 0.0 : std::max(1.0, 1.0 / placement.scale);
+    if (coveredIn(control, before | control.visibleRect(), margin))
+        return false;
+    const QImage& scaled = pictures_.of(picture, placement.scale);
+    const Control* box = control.parent().asControl();
+    const QRect clip = placement.rect(box ? box->visibleRect() : Placement::Design);
+    const QPoint from = placement.point(was.topLeft());
+    const QPoint to = placement.point(now.topLeft());
+    const QRect shownBefore = QRect(from, scaled.size()) & clip;
+    const QRect shownAfter = QRect(to, scaled.size()) & clip;
+    const QPoint by = to - from;
+    // The bars repeat the design's edge: what moves there repaints.
+    const QRect inside = placement.designOnDevice();
+    if (inside != window_.bounds() && !inside.adjusted(1, 1, -1, -1).contains(shownBefore | shownAfter))
+        return false;
+    // Where it shows now and showed before, its pixels only moved.
+    const QRect moved = shownAfter & shownBefore.translated(by);
+    if (moved.isEmpty())
+        return false;
+    changes_.push_back({Kind::Copy, moved, by, {}, {}});
+    // What it brings into view are its own pixels; what it uncovers repaints.
+    for (const QRect& rest : uncoveredBySlide(shownBefore, shownAfter, moved)) {
+        if (shownAfter.contains(rest))
+            changes_.push_back({Kind::Put, rest, {}, scaled, rest.topLeft() - to});
+        else
+            repaint(rest);
     }
-    // The picture is shared, not copied: should it be drawn on before the put goes out, it is the drawing that
-    // gets a copy of its own.
-    changes_.push_back({Kind::Put, design.translated(*origin), {}, picture, from});
+    return true;
 }
 
 void Presenter::repaintByToolkit(const QRect& device) {
@@ -65,8 +150,6 @@ QImage& Presenter::buffer(QSize size) {
 
 QImage Presenter::pieceOf(const Change& put) {
     const QRect part(put.from, put.device.size());
-    if (put.picture.format() != QImage::Format_RGB32)
-        return put.picture.copy(part).convertToFormat(QImage::Format_RGB32);
     // The ticker's new column, every frame: into a kept image, without an allocation.
     QImage& piece = buffer(part.size());
     const auto rowBytes = std::size_t(part.width()) * sizeof(QRgb);
@@ -89,7 +172,7 @@ void Presenter::present() {
 }
 
 void Presenter::send(const std::vector<Change>& changes) {
-    if (!window_.onScreen()) {
+    if (!screen_ || !window_.onScreen()) {
         for (const Change& change : changes)
             repaintByToolkit(change.device);
         return;
@@ -104,21 +187,21 @@ void Presenter::send(const std::vector<Change>& changes) {
             dirty += change.device;
             break;
         case Kind::Put:
-            if (qint64(change.device.width()) * change.device.height() > screen_.largestPut()) {
+            if (qint64(change.device.width()) * change.device.height() > screen_->largestPut()) {
                 dirty += change.device;
                 break;
             }
-            screen_.put(change.device.topLeft(), pieceOf(change));
+            screen_->put(change.device.topLeft(), pieceOf(change));
             sent = true;
             break;
         case Kind::Copy: {
             const QRect source = change.device.translated(-change.delta);
             // The pixels copied must be those on screen: none of them waiting for a repaint.
-            if (!screen_.readable() || dirty.intersects(source) || waitingForToolkit_.intersects(source)) {
+            if (!screen_->readable() || dirty.intersects(source) || waitingForToolkit_.intersects(source)) {
                 dirty += change.device;
                 break;
             }
-            screen_.copy(source, change.delta);
+            screen_->copy(source, change.delta);
             sent = true;
             break;
         }
@@ -129,17 +212,17 @@ void Presenter::send(const std::vector<Change>& changes) {
     constexpr int FewRectangles = 4;
     const QRegion parts = dirty.rectCount() <= FewRectangles ? dirty : QRegion(dirty.boundingRect());
     for (const QRect& part : parts) {
-        if (qint64(part.width()) * part.height() > screen_.largestPut()) {
+        if (qint64(part.width()) * part.height() > screen_->largestPut()) {
             repaintByToolkit(part);
             continue;
         }
         QImage& image = buffer(part.size());
         window_.render(image, part.topLeft());
-        screen_.put(part.topLeft(), image);
+        screen_->put(part.topLeft(), image);
         sent = true;
     }
     if (sent)
-        screen_.flush();
+        screen_->flush();
 }
 
 } // namespace platform

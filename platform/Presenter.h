@@ -1,17 +1,21 @@
-// Puts a form's small changes on screen directly, bypassing the toolkit's repaint of the window: what changed is
-// drawn into an image of its own and sent as it is, and a picture sliding by whole pixels is copied where it
-// lies on screen. Changes collect during one pass of the event loop and go out together.
+// Turns a form's changes into device pixels on the window. Changes collect during one pass of the event loop and
+// go out together. Where the window can be drawn on directly (X11), what changed is drawn into an image of its own
+// and sent as it is, and a picture sliding by whole device pixels is copied where it lies on screen with only what
+// it brings into view sent; elsewhere every change goes to the toolkit's repaint of the window.
 #pragma once
+
+#include "platform/Placement.h"
 
 #include <QImage>
 #include <QRegion>
-#include <QTransform>
-#include <optional>
 #include <vector>
 
 namespace platform {
 
-// Where the presenter draws: the window on the display, or an image in tests.
+class Control;
+class ScaledPictures;
+
+// Where the presenter draws directly: the window on the display, or an image in tests.
 class DirectScreen {
 public:
     virtual ~DirectScreen() = default;
@@ -31,29 +35,26 @@ public:
 class PresentedWindow {
 public:
     virtual ~PresentedWindow() = default;
-    virtual QTransform designToWindow() const = 0;
+    virtual Placement placement() const = 0;
     // Whether the window is on screen at all; while it is not, everything waits for the toolkit's repaint.
     virtual bool onScreen() const = 0;
-    // Draws the window's pixels from `origin` on into `image`.
+    // Draws the window's device pixels from `origin` on into `image`.
     virtual void render(QImage& image, QPoint origin) const = 0;
     // The window's own rectangle, in device pixels.
     virtual QRect bounds() const = 0;
-    // Leaves the rectangle to the toolkit's own repaint.
+    // Leaves the device rectangle to the toolkit's own repaint.
     virtual void repaintLater(const QRect& device) = 0;
 };
 
 class Presenter {
 public:
-    Presenter(PresentedWindow& window, DirectScreen& screen) : window_(window), screen_(screen) {}
+    // Without a direct screen every change goes to the toolkit's repaint.
+    Presenter(PresentedWindow& window, DirectScreen* screen, ScaledPictures& pictures)
+        : window_(window), screen_(screen), pictures_(pictures) {}
 
-    // The device rectangle that repainting `design` (design pixels) touches.
-    static QRect deviceRect(const QTransform& designToWindow, const QRect& design);
-
-    void invalidate(const QRect& design);
-    // The form's pixels in `designSource` now show at `designSource + delta`.
-    void scroll(const QRect& designSource, QPoint delta);
-    // The form now shows the part of `picture` from `from` on, one to a design pixel, in `design`.
-    void reveal(const QRect& design, const QImage& picture, QPoint from);
+    void invalidate(const QRectF& design);
+    // `control` moved: it showed in `before` and lay at `was` (design pixels).
+    void moved(const Control& control, const QRectF& before, const QRectF& was);
     // Sends everything collected since the last call.
     void present();
     // Leaves `device` to the toolkit's repaint; until it is done, what the window shows there is out of date.
@@ -66,12 +67,15 @@ private:
         Kind kind;
         QRect device;   // what changes; for a copy, where the pixels go
         QPoint delta;   // a copy's, from `device - delta`
-        QImage picture; // a put's, shared with the form's picture, not copied
+        QImage picture; // a put's, shared with the scaled picture, not copied
         QPoint from;    // where in `picture` a put's part starts
     };
 
-    // Where design pixels fall on whole device pixels one to one, the device point of the design's origin.
-    std::optional<QPoint> unscaledOrigin() const;
+    // The device pixels a change of `design` touches; at the design's edge the bars beyond it too.
+    QRect deviceRect(const QRectF& design) const;
+    void repaint(const QRect& device);
+    // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
+    bool slide(const Control& control, const QRectF& before, const QRectF& was);
 
     // An image of `size` to draw into; the few sizes that come back every frame keep theirs, and with it their
     // paint engine.
@@ -81,7 +85,8 @@ private:
     void send(const std::vector<Change>& changes);
 
     PresentedWindow& window_;
-    DirectScreen& screen_;
+    DirectScreen* screen_;
+    ScaledPictures& pictures_;
     std::vector<QImage> buffers_;
     std::vector<Change> changes_;
     QRegion waitingForToolkit_;

@@ -33,7 +33,7 @@ FormWindow* QtFormHost::windowOf(const Form& form) const {
 void QtFormHost::show(Form& form) {
     auto& window = windows_[&form];
     if (!window)
-        window = std::make_unique<FormWindow>(form);
+        window = std::make_unique<FormWindow>(form, pictures_);
     if (form.windowState() == WindowState::Minimized)
         window->showMinimized();
     else
@@ -80,14 +80,9 @@ void QtFormHost::invalidate(Form& form, const QRect& designRect) {
         window->invalidate(designRect);
 }
 
-void QtFormHost::scroll(Form& form, const QRect& designSource, QPoint delta) {
+void QtFormHost::moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) {
     if (FormWindow* window = windowOf(form))
-        window->scroll(designSource, delta);
-}
-
-void QtFormHost::reveal(Form& form, const QRect& designRect, const QImage& picture, QPoint from) {
-    if (FormWindow* window = windowOf(form))
-        window->reveal(designRect, picture, from);
+        window->moved(control, before, was);
 }
 
 void QtFormHost::repaintNow(Form& form) {
@@ -105,13 +100,9 @@ void QtFormHost::presentationChanged() {
         window->repaintAll();
 }
 
-int QtFormHost::surfaceScale() const {
+double QtFormHost::surfaceScale() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 1;
-    const QSize size = screen->size() * screen->devicePixelRatio();
-    const double s = std::min(size.width() / double(Form::DesignWidth), size.height() / double(Form::DesignHeight));
-    return s > 1.0 ? 2 : 1;
+    return screen ? Placement::fitting((QSizeF(screen->size()) * screen->devicePixelRatio()).toSize()).scale : 1.0;
 }
 
 } // namespace platform

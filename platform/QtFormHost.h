@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/FormHost.h"
+#include "platform/ScaledPictures.h"
 
 #include <map>
 #include <memory>
@@ -23,17 +24,17 @@ public:
     void activate(Form& form) override;
     bool isForeground(const Form& form) const override;
     void invalidate(Form& form, const QRect& designRect) override;
-    void scroll(Form& form, const QRect& designSource, QPoint delta) override;
-    void reveal(Form& form, const QRect& designRect, const QImage& picture, QPoint from) override;
+    void moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) override;
     void repaintNow(Form& form) override;
     void cursorChanged(Form& form) override;
     void presentationChanged() override;
-    int surfaceScale() const override;
+    double surfaceScale() const override;
 
 private:
     FormWindow* windowOf(const Form& form) const;
 
     Display& display_;
+    ScaledPictures pictures_;
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
 };
 

@@ -4,6 +4,9 @@
 // by one pixel every 25 ms: what the ticker alone costs through Qt's painting, with no forms runtime in between.
 // Built with KIVORA_FLOOR_COPY it scrolls the strip the least costly way X11 allows: the X server copies the band
 // one pixel to the left and only the one new column is sent, in one write a tick. No moving ticker costs less.
+// Built with KIVORA_FLOOR_LAYER it repaints the strip in a child window with a buffer of its own (on Wayland a
+// subsurface), the least costly way a Qt program moves the ticker there: a flush of the whole window copies all of
+// its buffer, the strip's own copies only the strip.
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
@@ -15,6 +18,10 @@
 
 #ifdef KIVORA_FLOOR_COPY
 #include <xcb/xcb.h>
+#endif
+#ifdef KIVORA_FLOOR_LAYER
+#include <QRasterWindow>
+#include <QWindow>
 #endif
 
 namespace {
@@ -29,11 +36,39 @@ constexpr bool CopiesTicker = true;
 #else
 constexpr bool CopiesTicker = false;
 #endif
+#ifdef KIVORA_FLOOR_LAYER
+constexpr bool LayersTicker = true;
+#else
+constexpr bool LayersTicker = false;
+#endif
 
 // The ticker's band: 553 x 25 pixels at (45, 726) of the 1024 x 768 design; its slogan is 1090 pixels long.
 constexpr QRect Band(45, 726, 553, 25);
 constexpr int SloganWidth = 1090;
 constexpr QColor Background(0x12, 0x2B, 0x6E);
+
+#ifdef KIVORA_FLOOR_LAYER
+// The strip in a window of its own inside the floor's.
+class Strip final : public QRasterWindow {
+public:
+    explicit Strip(const QImage& slogan) : slogan_(slogan) {}
+    void scrollTo(int offset) {
+        offset_ = offset;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(QRect(QPoint(), size()), Background);
+        p.drawImage(offset_, 0, slogan_);
+    }
+
+private:
+    const QImage& slogan_;
+    int offset_ = Band.width();
+};
+#endif
 
 class Window final : public QWidget {
 public:
@@ -47,8 +82,17 @@ public:
 
     void scroll() {
         offset_ = offset_ > -(SloganWidth - 600) / 2 ? offset_ - 1 : Band.width();
-#ifdef KIVORA_FLOOR_COPY
+#if defined(KIVORA_FLOOR_COPY)
         copyBand();
+#elif defined(KIVORA_FLOOR_LAYER)
+        if (!strip_) {
+            strip_ = std::make_unique<Strip>(slogan_);
+            strip_->setParent(windowHandle());
+            strip_->setFlag(Qt::WindowTransparentForInput);
+            strip_->setGeometry(Band);
+            strip_->show();
+        }
+        strip_->scrollTo(offset_);
 #else
         update(Band);
 #endif
@@ -95,6 +139,9 @@ private:
     xcb_gcontext_t gc_ = 0;
     std::array<quint32, Band.height()> column_{};
 #endif
+#ifdef KIVORA_FLOOR_LAYER
+    std::unique_ptr<Strip> strip_;
+#endif
     QImage slogan_{SloganWidth, Band.height(), QImage::Format_RGB32};
     int offset_ = Band.width();
 };
@@ -115,7 +162,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         timers[i] = std::make_unique<QTimer>();
         timers[i]->setTimerType(Qt::PreciseTimer);
-        if ((WithTicker || CopiesTicker) && i == ticker)
+        if ((WithTicker || CopiesTicker || LayersTicker) && i == ticker)
             QObject::connect(timers[i].get(), &QTimer::timeout, &window, &Window::scroll);
         else
             QObject::connect(timers[i].get(), &QTimer::timeout, [] {});

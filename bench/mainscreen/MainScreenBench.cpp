@@ -2,11 +2,22 @@
 // ticker frame while idle), a full repaint.
 #include "mainscreen/MainScreenHarness.h"
 
+#include "platform/Canvas.h"
+#include "platform/ScaledPictures.h"
+
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Paints `area` of the form into `screen` at a scale of 1.
+void paint(const platform::Form& form, QImage& screen, const QRect& area) {
+    platform::ScaledPictures pictures; // at a scale of 1 it scales nothing, and keeps no copy of an RGB32 picture
+    QPainter painter(&screen);
+    platform::Canvas canvas(painter, {}, pictures, area);
+    form.paint(canvas);
+}
 
 // A game a few seconds in with two lots open, as a player sees it most of the time.
 void playSomeGame(MainScreenHarness& h) {
@@ -48,8 +59,7 @@ void BM_StepAndRepaint(benchmark::State& state) {
     for (auto _ : state) {
         h.scheduler.advance(25);
         const QRect dirty = h.nullHost.takeInvalidated().boundingRect();
-        QPainter painter(&screen);
-        h.frm->paint(painter, dirty);
+        paint(*h.frm, screen, dirty);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
@@ -63,10 +73,8 @@ void BM_IdleTickerFrame(benchmark::State& state) {
     h.nullHost.takeInvalidated();
     for (auto _ : state) {
         h.scheduler.advance(25);
-        for (const QRect& r : h.nullHost.takeInvalidated()) {
-            QPainter painter(&screen);
-            h.frm->paint(painter, r);
-        }
+        for (const QRect& r : h.nullHost.takeInvalidated())
+            paint(*h.frm, screen, r);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
@@ -77,8 +85,7 @@ void BM_FullRepaint(benchmark::State& state) {
     playSomeGame(h);
     QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter painter(&screen);
-        h.frm->paint(painter, QRectF(0, 0, platform::Form::DesignWidth, platform::Form::DesignHeight));
+        paint(*h.frm, screen, platform::Form::DesignArea);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }

@@ -1,20 +1,28 @@
 #!/bin/sh
-# Kivora against the floor program, side by side in one run under Xvfb: start-up to the first painted frame, idle
-# CPU, CPU during a game, and peak memory, as absolute figures and ratios. Run by hand; not part of CI.
-# Usage: bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
+# Kivora against the floor program, side by side in one run: start-up to the first painted frame, idle CPU, CPU
+# during a game, and peak memory, as absolute figures and ratios. Run by hand; not part of CI.
+# Usage: [SIZE=WxH] [SERVER=xvfb|weston] bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
 #   KIVORA   the kivora executable (a Release build), copied to a temporary application folder first
 #   FLOOR    the kivora_floor executable; kivora_first_frame is taken from the same build
 #   SECONDS  length of each CPU measurement
 #   WAIT     how long after start-up Kivora's trading screen is up (the logo and welcome screens take about 14 s)
 #   STARTS   start-up measurements per program; the median is reported
+#   SIZE     the screen (default 1024x768); SERVER: Xvfb (default) or weston's headless backend through Qt's Wayland
+#            plugin, where start-up, the game and the screenshots are left out (nothing reads or clicks its screen)
 # Screenshots of the idle and the running trading screen go to $SHOTS (default /tmp).
-# When kivora_floor_copy is built beside the floor, its CPU is measured in the same run: the floor with a ticker moved
-# the least costly way X11 allows, the least any program that moves the ticker can spend.
+# The cheapest moving ticker for the server is measured in the same run when it is built beside the floor: on X11
+# kivora_floor_copy (the X server copies the band, one new column is sent), on Wayland kivora_floor_layer (the strip
+# repainted in a subsurface of its own).
 set -eu
-[ $# -ge 2 ] || { sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,17s/^# \{0,1\}//p' "$0"; exit 2; }
 kivora=$(readlink -f "$1") floor=$(readlink -f "$2")
 first_frame=$(dirname "$floor")/../perf/kivora_first_frame
-least=$(dirname "$floor")/kivora_floor_copy
+size=${SIZE:-1024x768} server=${SERVER:-xvfb}
+case $server in
+xvfb) least=$(dirname "$floor")/kivora_floor_copy ;;
+weston) least=$(dirname "$floor")/kivora_floor_layer ;;
+*) echo "SERVER is xvfb or weston" >&2; exit 2 ;;
+esac
 [ -x "$first_frame" ] || { echo "build kivora_first_frame beside the floor first" >&2; exit 2; }
 seconds=${3:-30} wait=${4:-15} starts=${5:-9}
 hz=$(getconf CLK_TCK)
@@ -36,18 +44,39 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Starts an Xvfb with a black root on the first free display from $1 on; prints its number once it answers.
+# Starts a display server of $size on the first free display from $1 on; prints its number and process once it
+# answers. Xvfb gets a black root; weston runs headless with a socket of its own.
 start_x() {
     n=$1
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -br -nolisten tcp -noreset >/dev/null 2>&1 &
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || [ -e "$XDG_RUNTIME_DIR/kivora-$n" ]; do
+        n=$((n + 1))
+    done
+    if [ "$server" = weston ]; then
+        weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" --socket="kivora-$n" \
+            --idle-time=0 --no-config >/dev/null 2>&1 &
+    else
+        Xvfb ":$n" -screen 0 "${size}x24" -br -nolisten tcp -noreset >/dev/null 2>&1 &
+    fi
     xpid=$!
     i=0
-    until DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; do
-        i=$((i + 1)); [ $i -lt 100 ] && kill -0 "$xpid" 2>/dev/null || { echo "Xvfb :$n did not start" >&2; exit 1; }
+    until answers "$n"; do
+        i=$((i + 1)); [ $i -lt 100 ] && kill -0 "$xpid" 2>/dev/null || { echo "display $n did not start" >&2; exit 1; }
         sleep 0.1
     done
     echo "$n $xpid"
+}
+answers() {
+    if [ "$server" = weston ]; then [ -S "$XDG_RUNTIME_DIR/kivora-$1" ]; else DISPLAY=":$1" xdpyinfo >/dev/null 2>&1; fi
+}
+# Runs $2... on display $1.
+on() {
+    n=$1
+    shift
+    if [ "$server" = weston ]; then
+        WAYLAND_DISPLAY="kivora-$n" QT_QPA_PLATFORM=wayland "$@"
+    else
+        DISPLAY=":$n" "$@"
+    fi
 }
 
 # CPU time of process $1 so far, in nanoseconds: the sum over its threads, which the scheduler counts exactly
@@ -82,6 +111,8 @@ if [ -x "$least" ]; then
     pids="$pids $2"
 fi
 
+echo "$server at $size${QT_SCALE_FACTOR:+, QT_SCALE_FACTOR=$QT_SCALE_FACTOR}"
+[ "$server" = xvfb ] || starts=0
 echo "start-up to the first painted frame, $starts starts each (median)"
 floor_starts="" kivora_starts=""
 n=0
@@ -90,26 +121,28 @@ while [ $n -lt "$starts" ]; do
     kivora_starts="$kivora_starts $(first_frame_ms "$floor_display" "$kivora")"
     n=$((n + 1))
 done
-floor_start=$(echo "$floor_starts" | median)
-kivora_start=$(echo "$kivora_starts" | median)
-echo "  floor  ${floor_start} ms   (runs:$floor_starts)"
-echo "  kivora ${kivora_start} ms   (runs:$kivora_starts)"
-echo "  ratio  $(ratio "$kivora_start" "$floor_start")"
+if [ "$starts" -gt 0 ]; then
+    floor_start=$(echo "$floor_starts" | median)
+    kivora_start=$(echo "$kivora_starts" | median)
+    echo "  floor  ${floor_start} ms   (runs:$floor_starts)"
+    echo "  kivora ${kivora_start} ms   (runs:$kivora_starts)"
+    echo "  ratio  $(ratio "$kivora_start" "$floor_start")"
+fi
 
 # Both programs run at once, each on its own display, so that they share the same load of the machine.
-DISPLAY=":$floor_display" "$floor" >/dev/null 2>&1 &
+on "$floor_display" "$floor" >/dev/null 2>&1 &
 floor_pid=$!
-DISPLAY=":$kivora_display" "$kivora" >/dev/null 2>&1 &
+on "$kivora_display" "$kivora" >/dev/null 2>&1 &
 kivora_pid=$!
 pids="$pids $floor_pid $kivora_pid"
 if [ -x "$least" ]; then
-    DISPLAY=":$least_display" "$least" >/dev/null 2>&1 &
+    on "$least_display" "$least" >/dev/null 2>&1 &
     least_pid=$!
     pids="$pids $least_pid"
 fi
 echo "waiting ${wait}s for Kivora's trading screen"
 sleep "$wait"
-DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
+[ "$server" = weston ] || DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
 
 measure() {
     f0=$(cpu_ns "$floor_pid") k0=$(cpu_ns "$kivora_pid") l0=${least_pid:+$(cpu_ns "$least_pid")}
@@ -123,19 +156,25 @@ measure() {
     echo "  ratio  $(ratio "$k" "$f")"
     if [ -n "$least_pid" ]; then
         l=$(share $((l1 - l0)))
-        echo "  the least moving ticker (kivora_floor_copy) ${l} % of one core, $(((l1 - l0) / 1000000)) ms, ratio $(ratio "$l" "$f")"
+        echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $(((l1 - l0) / 1000000)) ms," \
+            "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
     fi
 }
 
 echo "CPU, idle trading screen, ${seconds}s"
 measure
-# The start button (614, 547, 119 x 39) on the 1024 x 768 screen.
-DISPLAY=":$kivora_display" xdotool mousemove 673 566 click 1
-sleep 2
-echo "CPU, a game running, ${seconds}s"
-measure
-DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-game.png"
-echo "screenshots: $shots/kivora-perf-*.png"
+if [ "$server" = xvfb ]; then
+    # The start button (614, 547, 119 x 39) of the design, where the scaled and centred design puts it.
+    at=$(awk -v s="$size" 'BEGIN {
+        split(s, d, "x"); k = d[1] / 1024 < d[2] / 768 ? d[1] / 1024 : d[2] / 768
+        printf "%d %d", (d[1] - 1024 * k) / 2 + 673 * k, (d[2] - 768 * k) / 2 + 566 * k }')
+    DISPLAY=":$kivora_display" xdotool mousemove $at click 1
+    sleep 2
+    echo "CPU, a game running, ${seconds}s"
+    measure
+    DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-game.png"
+    echo "screenshots: $shots/kivora-perf-*.png"
+fi
 
 fm=$(peak_kb "$floor_pid") km=$(peak_kb "$kivora_pid")
 echo "peak memory (VmHWM)"

@@ -1,4 +1,5 @@
 // Painting a 1024 x 768 form of 200 controls: the whole form, and the rectangle of one changed label.
+#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
 #include "platform/Form.h"
@@ -8,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Runtime.h"
+#include "platform/ScaledPictures.h"
 #include "platform/Scheduler.h"
 #include "platform/Sound.h"
 
@@ -65,14 +67,19 @@ struct Screen {
     std::vector<std::unique_ptr<Control>> controls;
     std::vector<Label*> labels;
     QImage target{1024, 768, QImage::Format_RGB32};
+    ScaledPictures pictures;
+
+    void paint(const QRect& area) {
+        QPainter p(&target);
+        Canvas canvas(p, {}, pictures, area);
+        form.paint(canvas);
+    }
 };
 
 void BM_FullRepaint(benchmark::State& state) {
     Screen s;
-    for (auto _ : state) {
-        QPainter p(&s.target);
-        s.form.paint(p, QRectF(0, 0, 1024, 768));
-    }
+    for (auto _ : state)
+        s.paint(QRect(0, 0, 1024, 768));
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -81,10 +88,8 @@ void BM_OneLabelChange(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         s.labels[7]->setCaption(QString::number(++n));
-        const QRegion dirty = s.host.takeInvalidated();
-        QPainter p(&s.target);
-        for (const QRect& r : dirty)
-            s.form.paint(p, r);
+        for (const QRect& r : s.host.takeInvalidated())
+            s.paint(r);
     }
 }
 BENCHMARK(BM_OneLabelChange)->Unit(benchmark::kMicrosecond);

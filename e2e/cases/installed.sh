@@ -2,9 +2,9 @@
 # The Debian package made from this build: it passes desktop-file-validate, appstreamcli and lintian and is
 # installed on the machine; a user of no privilege created here starts the installed game from the desktop
 # entry's command, plays a game and saves a name, which lands in that user's data folder, while nothing under the
-# install prefix changes; SIGTERM during a game ends it with code 0, leaving no movie file, lock or socket;
-# removing the package keeps the user's data. Needs root; a kivora package installed before is refused, not
-# replaced.
+# install prefix changes; SIGTERM during a game ends it with code 0, leaving no movie file, lock or socket; with
+# the data folder read-only a game plays to its end and the tables stay; removing the package keeps the user's
+# data. Needs root; a kivora package installed before is refused, not replaced.
 . "$(dirname "$0")/play.sh"
 
 dpkg -s kivora >/dev/null 2>&1 && fail "installed: a kivora package is installed already; remove it to run this case"
@@ -85,6 +85,17 @@ wait_exit "$GAME_PID" 5 || code=$?
 left=$(find "$runtime/kivora" "$runtime"/Marvolt_PrevInstance_Window* ! -path "$runtime/kivora" 2>/dev/null) || true
 [ -z "$left" ] || fail "installed: left in the runtime folder after SIGTERM: $left"
 cmp -s "$rank" "$work/saved-rank.dat" || fail "installed: the abandoned game changed rank.dat"
+
+# The player's data folder made read-only, which only a user of no privilege can feel: the game plays to its end
+# and the tables stay as they were.
+chmod 500 "$home/.local/share/kivora"
+launch_installed
+play_until_named installed-readonly "李四"
+# shellcheck disable=SC2086
+design_click $EXIT_BUTTON
+ended_cleanly installed-readonly "$runtime"
+cmp -s "$rank" "$work/saved-rank.dat" || fail "installed: rank.dat changed in a read-only data folder"
+[ ! -e "$rank.bak" ] || fail "installed: rank.dat.bak left in a read-only data folder"
 
 dpkg -r kivora >/dev/null || fail "installed: dpkg -r failed"
 [ ! -e /usr/games/kivora ] || fail "installed: the program is still there after removal"

@@ -17,12 +17,11 @@ public:
     void activate(platform::Form&) override {}
     bool isForeground(const platform::Form&) const override { throw std::runtime_error("no foreground window"); }
     void invalidate(platform::Form&, const QRect&) override {}
-    void scroll(platform::Form&, const QRect&, QPoint) override {}
-    void reveal(platform::Form&, const QRect&, const QImage&, QPoint) override {}
+    void moved(platform::Form&, const platform::Control&, const QRectF&, const QRectF&) override {}
     void repaintNow(platform::Form&) override {}
     void cursorChanged(platform::Form&) override {}
     void presentationChanged() override {}
-    int surfaceScale() const override { return 1; }
+    double surfaceScale() const override { return 1; }
 };
 
 QPointF restOf(const FrmMain& f, int slot) {

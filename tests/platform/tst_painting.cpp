@@ -1,10 +1,12 @@
 // Painting: layers in z-order, repaint of changed rectangles only, picture box surfaces.
+#include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Presenter.h"
 #include "platform/Runtime.h"
+#include "platform/ScaledPictures.h"
 #include "support/TestRuntime.h"
 
 #include <QPainter>
@@ -23,7 +25,9 @@ PicturePtr solid(QColor color, QSize size) {
 QImage render(const Form& form) {
     QImage out(Form::DesignWidth, Form::DesignHeight, QImage::Format_RGB32);
     QPainter p(&out);
-    form.paint(p, QRectF(0, 0, Form::DesignWidth, Form::DesignHeight));
+    ScaledPictures pictures;
+    Canvas canvas(p, {}, pictures, out.rect());
+    form.paint(canvas);
     return out;
 }
 
@@ -63,13 +67,12 @@ int largestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
-// A form's window at `scale` device pixels to a design pixel, with an image standing in for the display: drawn
-// whole once, then only what changed, through the presenter, which puts images into it and copies within it.
+// A form's window of `device` pixels, with an image standing in for the display: drawn whole once, then only
+// what changed, through the presenter, which puts images into it and copies within it.
 class Screen final : public FormHost, public PresentedWindow, public DirectScreen {
 public:
-    explicit Screen(double scale, bool readable = true)
-        : map_(QTransform::fromScale(scale, scale)),
-          image_(QSize(Form::DesignWidth, Form::DesignHeight) * scale, QImage::Format_RGB32), readable_(readable) {}
+    explicit Screen(QSize device, bool readable = true)
+        : placement_(Placement::fitting(device)), image_(device, QImage::Format_RGB32), readable_(readable) {}
 
     void setForm(const Form& form) { form_ = &form; }
     const QImage& full() {
@@ -90,24 +93,22 @@ public:
     void activate(Form&) override {}
     bool isForeground(const Form&) const override { return true; }
     void invalidate(Form&, const QRect& designRect) override { presenter_.invalidate(designRect); }
-    void scroll(Form&, const QRect& designSource, QPoint delta) override { presenter_.scroll(designSource, delta); }
-    void reveal(Form&, const QRect& designRect, const QImage& picture, QPoint from) override {
-        presenter_.reveal(designRect, picture, from);
+    void moved(Form&, const Control& control, const QRectF& before, const QRectF& was) override {
+        presenter_.moved(control, before, was);
     }
     void repaintNow(Form&) override {}
     void cursorChanged(Form&) override {}
     void presentationChanged() override {}
-    int surfaceScale() const override { return 1; }
+    double surfaceScale() const override { return placement_.scale; }
 
     // PresentedWindow
-    QTransform designToWindow() const override { return map_; }
+    Placement placement() const override { return placement_; }
     bool onScreen() const override { return true; }
     void render(QImage& image, QPoint origin) const override {
         QPainter p(&image);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, map_.m11() != 1.0);
-        p.setTransform(map_ * QTransform::fromTranslate(-origin.x(), -origin.y()));
         const QRect device(origin, image.size());
-        form_->paint(p, map_.inverted().mapRect(QRectF(device)).intersected(QRectF(0, 0, 1024, 768)));
+        Canvas canvas(p, placement_, pictures_, device, origin);
+        paintWindow(canvas, *form_, device);
     }
     QRect bounds() const override { return image_.rect(); }
     void repaintLater(const QRect& device) override {
@@ -131,10 +132,11 @@ public:
 
 private:
     const Form* form_ = nullptr;
-    QTransform map_;
+    Placement placement_;
     QImage image_;
     bool readable_;
-    Presenter presenter_{*this, *this};
+    mutable ScaledPictures pictures_;
+    Presenter presenter_{*this, this, pictures_};
 };
 
 } // namespace
@@ -145,7 +147,7 @@ private Q_SLOTS:
     void windowedControlsLieAboveGraphicalOnes();
     void onlyChangedRectanglesRepaint();
     void pictureBoxSurfaceKeepsDrawing();
-    void childRepaintsOnlyWhereItsBoxShowsIt();
+    void slideCopiesOnlyWhatNothingCovers();
     void blinkingPictureRepaintsOnlyWhereItsPhasesDiffer();
     void repaintingWhatChangedEqualsRepaintingAll_data();
     void repaintingWhatChangedEqualsRepaintingAll();
@@ -215,45 +217,42 @@ void TstPainting::pictureBoxSurfaceKeepsDrawing() {
     QVERIFY(chart.textHeight(QStringLiteral("↑")) > 8);
 }
 
-void TstPainting::childRepaintsOnlyWhereItsBoxShowsIt() {
+void TstPainting::slideCopiesOnlyWhatNothingCovers() {
     TestRuntime t;
-    Form form(t.runtime, QStringLiteral("f"));
+    Screen screen({1024, 768});
+    Runtime runtime{t.scheduler, screen, t.display, t.dialogs, t.random, t.sound};
+    Form form(runtime, QStringLiteral("f"));
+    screen.setForm(form);
     PictureBox ticker(form, QStringLiteral("ticker"));
     ticker.move(150, 1500, 1500, 375); // 100 x 25 pixels at (10, 100)
     Image strip(ticker, QStringLiteral("strip"));
     strip.setPicture(solid(Qt::blue, {300, 25}));
-    form.show();
-    t.host.takeInvalidated();
-
-    // An opaque strip nothing covers moves its pixels on screen; only the column it brings in repaints.
-    strip.setLeft(-15);
-    QCOMPARE(t.host.scrolled.size(), 1u);
-    QCOMPARE(t.host.scrolled[0].source, QRect(11, 100, 99, 25));
-    QCOMPARE(t.host.scrolled[0].delta, QPoint(-1, 0));
-    QCOMPARE(t.host.takeInvalidated(), QRegion(109, 100, 1, 25));
-
-    // Covered, it repaints where it shows.
     PictureBox over(form, QStringLiteral("over"));
     over.move(450, 1530, 75, 75);
-    t.host.takeInvalidated();
-    strip.setLeft(-30);
-    QCOMPARE(t.host.scrolled.size(), 1u);
-    QCOMPARE(t.host.takeInvalidated(), QRegion(10, 100, 100, 25));
+    form.show();
+    screen.full();
+    screen.presented();
 
     // However the cover comes and goes, the strip sees it.
     const struct {
         std::function<void()> coverChange;
         bool covered;
     } steps[] = {
-        {[&] { over.setVisible(false); }, false}, {[&] { over.setVisible(true); }, true},
-        {[&] { over.move(3000, 1530); }, false},  {[&] { over.move(450, 1530); }, true},
-        {[&] { ticker.bringToFront(); }, false},  {[&] { over.bringToFront(); }, true},
+        {[] {}, true},
+        {[&] { over.setVisible(false); }, false},
+        {[&] { over.setVisible(true); }, true},
+        {[&] { over.move(3000, 1530); }, false},
+        {[&] { over.move(450, 1530); }, true},
+        {[&] { ticker.bringToFront(); }, false},
+        {[&] { over.bringToFront(); }, true},
     };
     for (const auto& step : steps) {
-        const std::size_t before = t.host.scrolled.size();
         step.coverChange();
+        screen.presented();
+        const int before = screen.copies;
         strip.setLeft(strip.left() - 15);
-        QCOMPARE(t.host.scrolled.size(), before + (step.covered ? 0 : 1));
+        screen.presented();
+        QCOMPARE(screen.copies, before + (step.covered ? 0 : 1));
     }
 }
 
@@ -289,38 +288,39 @@ enum class Change {
     LabelBehindGlassChanges,
     ShapeSlidesDiagonally,
     ShapeBlinks,
-    LineDrawnOnABox
+    LineDrawnOnABox,
+    EdgeSlides
 };
 Q_DECLARE_METATYPE(Change)
 
 void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
     QTest::addColumn<Change>("change");
-    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("device");
     QTest::addColumn<bool>("readable");
     QTest::addColumn<int>("copies");
-    // Unscaled only: scaled, text beneath a translucent picture already repaints a little differently in part.
-    QTest::newRow("label behind glass changes 1:1") << Change::LabelBehindGlassChanges << 1.0 << true << 0;
-    // The strip's pixels move on screen, unless the slide is by a fraction of a device pixel or the screen cannot be
-    // read back (something covers the window); a second slide in one frame copies what the first left on screen.
-    QTest::newRow("uncovered strip slides 1:1") << Change::UncoveredStripSlides << 1.0 << true << 3;
-    QTest::newRow("uncovered strip slides scaled") << Change::UncoveredStripSlides << 1.40625 << true << 0;
-    QTest::newRow("uncovered strip slides, window covered") << Change::UncoveredStripSlides << 1.0 << false << 0;
-    QTest::newRow("uncovered strip slides twice in a frame 1:1")
-        << Change::UncoveredStripSlidesTwiceInAFrame << 1.0 << true << 6;
-    for (double scale : {1.0, 1.40625}) {
-        const QByteArray at = scale == 1.0 ? " 1:1" : " scaled";
-        QTest::newRow(("strip slides" + at).constData()) << Change::StripSlides << scale << true << 0;
-        QTest::newRow(("strip slides over the whole box" + at).constData())
-            << Change::StripSlidesOverTheWholeBox << scale << true << 0;
-        QTest::newRow(("strip wraps" + at).constData()) << Change::StripWraps << scale << true << 0;
-        // An opaque box on top moves on screen too.
-        QTest::newRow(("cover moves away" + at).constData()) << Change::CoverMovesAway << scale << true
-                                                              << (scale == 1.0 ? 3 : 0);
-        QTest::newRow(("box hides" + at).constData()) << Change::BoxHides << scale << true << 0;
-        QTest::newRow(("label beneath changes" + at).constData()) << Change::LabelBeneathChanges << scale << true << 0;
-        QTest::newRow(("shape slides diagonally" + at).constData()) << Change::ShapeSlidesDiagonally << scale << true << 0;
-        QTest::newRow(("shape blinks" + at).constData()) << Change::ShapeBlinks << scale << true << 0;
-        QTest::newRow(("line drawn on a box" + at).constData()) << Change::LineDrawnOnABox << scale << true << 0;
+    // At a scale of 1, at 1.40625 and at 1 with bars beside the design.
+    for (const QSize device : {QSize(1024, 768), QSize(1920, 1080), QSize(1366, 768)}) {
+        const QByteArray at = ' ' + QByteArray::number(device.width()) + 'x' + QByteArray::number(device.height());
+        const auto row = [&](const char* name) -> QTestData& { return QTest::newRow((name + at).constData()); };
+        // The strip's pixels move on screen unless the screen cannot be read back (something covers the window);
+        // a second slide in one frame copies what the first left on screen.
+        row("uncovered strip slides") << Change::UncoveredStripSlides << device << true << 3;
+        row("uncovered strip slides, window covered") << Change::UncoveredStripSlides << device << false << 0;
+        row("uncovered strip slides twice in a frame")
+            << Change::UncoveredStripSlidesTwiceInAFrame << device << true << 6;
+        row("strip slides") << Change::StripSlides << device << true << 0;
+        row("strip slides over the whole box") << Change::StripSlidesOverTheWholeBox << device << true << 0;
+        row("strip wraps") << Change::StripWraps << device << true << 0;
+        row("cover moves away") << Change::CoverMovesAway << device << true << 0;
+        row("box hides") << Change::BoxHides << device << true << 0;
+        row("label beneath changes") << Change::LabelBeneathChanges << device << true << 0;
+        row("label behind glass changes") << Change::LabelBehindGlassChanges << device << true << 0;
+        row("shape slides diagonally") << Change::ShapeSlidesDiagonally << device << true << 0;
+        row("shape blinks") << Change::ShapeBlinks << device << true << 0;
+        row("line drawn on a box") << Change::LineDrawnOnABox << device << true << 0;
+        // Its pixels move on screen too, unless bars beside the design repeat them.
+        row("picture slides at the design's edge")
+            << Change::EdgeSlides << device << true << (device == QSize(1024, 768) ? 3 : 0);
     }
 }
 
@@ -328,11 +328,11 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
 // rectangle for a slide, pixels moved on screen) must leave exactly the pixels a whole repaint gives.
 void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     QFETCH(Change, change);
-    QFETCH(double, scale);
+    QFETCH(QSize, device);
     QFETCH(bool, readable);
     QFETCH(int, copies);
     TestRuntime t;
-    Screen screen(scale, readable);
+    Screen screen(device, readable);
     Runtime runtime{t.scheduler, screen, t.display, t.dialogs, t.random, t.sound};
     Form form(runtime, QStringLiteral("f"));
     screen.setForm(form);
@@ -349,6 +349,9 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     shape.move(300 * 15, 300 * 15);
     const PicturePtr shapePicture = pattern({40, 30}, true);
     shape.setPicture(shapePicture);
+    Image edge(form, QStringLiteral("edge")); // at the design's left edge: the bars beside it follow
+    edge.move(-15 * 20, 400 * 15);
+    edge.setPicture(pattern({30, 30}));
     PictureBox ticker(form, QStringLiteral("ticker"));
     ticker.move(150, 1500, 1500, 375); // 100 x 25 pixels at (10, 100)
     ticker.setBackColor(Qt::darkBlue);
@@ -399,16 +402,17 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
             cover.setDrawWidth(3);
             cover.line(30 + 150 * step, 60, 90 + 150 * step, 240 - 60 * step, Qt::yellow);
             break;
+        case Change::EdgeSlides:
+            edge.setLeft(edge.left() + 15);
+            break;
         case Change::ShapeBlinks:
             shape.setPicture(step % 2 ? shapePicture : blinkOf(shapePicture, {10, 12, 5, 4}));
             break;
         }
         const QImage& partly = screen.presented();
-        Screen whole(scale);
+        Screen whole(device);
         whole.setForm(form);
-        // Scaled, the raster engine's fixed-point smooth sampling may round a pixel one level differently depending
-        // on where its clipped span starts; anything painted out of place differs far more.
-        QCOMPARE_LE(largestDifference(partly, whole.full()), scale == 1.0 ? 0 : 1);
+        QCOMPARE(largestDifference(partly, whole.full()), 0);
     }
     QCOMPARE(screen.copies, copies);
 }

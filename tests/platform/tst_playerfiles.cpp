@@ -55,6 +55,8 @@ private Q_SLOTS:
     void installedProgramUsesTheUsersFolders_data();
     void installedProgramUsesTheUsersFolders();
     void startingTablesAreReadUntilThePlayerHasTheirOwn();
+    void aFolderThatCannotBeHadLeavesTheOther_data();
+    void aFolderThatCannotBeHadLeavesTheOther();
     void existingFoldersKeepTheirModes();
 };
 
@@ -121,6 +123,38 @@ void TstPlayerFiles::startingTablesAreReadUntilThePlayerHasTheirOwn() {
     QCOMPARE(files.rankFileToRead(), files.startingRankFile);
     touch(files.rankFile);
     QCOMPARE(files.rankFileToRead(), files.rankFile);
+}
+
+void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther_data() {
+    // "blocked": below a plain file, where no folder can be made.
+    QTest::addColumn<bool>("dataBlocked");
+    QTest::addColumn<bool>("runtimeBlocked");
+    QTest::addColumn<QString>("rankFolder");
+    QTest::addColumn<QString>("mediaFolder");
+    QTest::newRow("no data folder: both in the runtime folder") << true << false << "run/kivora"
+                                                                << "run/kivora";
+    QTest::newRow("no runtime folder: both in the data folder") << false << true << "data/kivora"
+                                                                << "data/kivora";
+    QTest::newRow("neither: the program's folder, where writes fail") << true << true << "program"
+                                                                      << "program";
+}
+
+void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
+    QFETCH(bool, dataBlocked);
+    QFETCH(bool, runtimeBlocked);
+    QFETCH(QString, rankFolder);
+    QFETCH(QString, mediaFolder);
+    QTemporaryDir home;
+    touch(home.filePath(QStringLiteral("file")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("program")));
+    const QString blocked = home.filePath(QStringLiteral("file"));
+    const Env dataVar("XDG_DATA_HOME", dataBlocked ? blocked : home.filePath(QStringLiteral("data")));
+    const Env runtimeVar("XDG_RUNTIME_DIR", runtimeBlocked ? blocked : home.filePath(QStringLiteral("run")));
+
+    const PlayerFiles files = playerFilesOfUser(home.filePath(QStringLiteral("program")));
+    QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));
+    QCOMPARE(files.mediaFolder, home.filePath(mediaFolder));
 }
 
 void TstPlayerFiles::existingFoldersKeepTheirModes() {

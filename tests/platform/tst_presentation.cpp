@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "platform/Image.h"
+#include "platform/ScaledPictures.h"
 #include "support/TestRuntime.h"
 
 #include <QTest>
@@ -37,14 +38,18 @@ void TstPresentation::mapping() {
     red.fill(Qt::red);
     Image square(form, QStringLiteral("square"));
     square.move(462 * 15, 334 * 15);
-    square.setPicture(std::make_shared<Picture>(QStringLiteral("red"), -1, red));
+    // Its doubled variant carries a pixel ratio of 2, as one read from a file named for it does.
+    QImage doubled = red.scaled(200, 200);
+    doubled.setDevicePixelRatio(2.0);
+    square.setPicture(std::make_shared<Picture>(QStringLiteral("red"), -1, red, doubled));
     QPointF pressedAt;
     square.onMouseDown = [&](const MouseEvent& e) { pressedAt = {e.x, e.y}; };
     form.show();
 
-    FormWindow window(form);
+    ScaledPictures pictures;
+    FormWindow window(form, pictures);
     window.resize(screen);
-    const QTransform map = window.designToWindow();
+    const QTransform map = window.placement().transform();
     QCOMPARE(map.map(QPointF(0, 0)), QPointF(designOrigin));
     QCOMPARE(map.m11(), scale);
     QCOMPARE(map.map(QPointF(1024, 768)), QPointF(designOrigin) + QPointF(1024, 768) * scale);

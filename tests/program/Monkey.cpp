@@ -261,7 +261,6 @@ void Monkey::advance(std::int64_t ms) {
     t_.scheduler.advance(ms);
     // Nothing draws on this host; forget the repaint rectangles so a long run does not pile them up.
     t_.host.invalidated.clear();
-    t_.host.scrolled.clear();
     check("time");
 }
 

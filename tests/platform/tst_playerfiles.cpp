@@ -147,10 +147,14 @@ void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
     QTemporaryDir home;
     touch(home.filePath(QStringLiteral("file")));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("program")));
     const QString blocked = home.filePath(QStringLiteral("file"));
     const Env dataVar("XDG_DATA_HOME", dataBlocked ? blocked : home.filePath(QStringLiteral("data")));
     const Env runtimeVar("XDG_RUNTIME_DIR", runtimeBlocked ? blocked : home.filePath(QStringLiteral("run")));
+    // Nor the fallback for a runtime folder that cannot be used, a private folder in the temporary folder.
+    const Env tempVar("TMPDIR", blocked);
 
     const PlayerFiles files = playerFilesOfUser(home.filePath(QStringLiteral("program")));
     QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));

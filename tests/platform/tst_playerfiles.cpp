@@ -52,6 +52,7 @@ class TstPlayerFiles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void writableProgramFolderKeepsEverythingBeside();
+    void theInstalledFolderIsNeverThePlayers();
     void installedProgramUsesTheUsersFolders_data();
     void installedProgramUsesTheUsersFolders();
     void startingTablesAreReadUntilThePlayerHasTheirOwn();
@@ -62,11 +63,22 @@ private Q_SLOTS:
 
 void TstPlayerFiles::writableProgramFolderKeepsEverythingBeside() {
     QTemporaryDir program;
-    const PlayerFiles files = playerFilesFor(program.path());
+    const PlayerFiles files = playerFilesFor(program.path(), QStringLiteral("/usr/games"));
     QCOMPARE(files.mediaFolder, program.path());
     QCOMPARE(files.rankFile, program.filePath(QStringLiteral("rank.dat")));
     QVERIFY(files.startingRankFile.isEmpty());
     QCOMPARE(files.rankFileToRead(), files.rankFile);
+}
+
+// Root may write /usr/games, so a writable folder alone does not make it the player's.
+void TstPlayerFiles::theInstalledFolderIsNeverThePlayers() {
+    QTemporaryDir home;
+    QTemporaryDir program;
+    const Env dataVar("XDG_DATA_HOME", home.filePath(QStringLiteral("data")));
+    const Env runtimeVar("XDG_RUNTIME_DIR", home.path());
+    const PlayerFiles files = playerFilesFor(program.path(), program.path() + QStringLiteral("/."));
+    QCOMPARE(files.rankFile, home.filePath(QStringLiteral("data/kivora/rank.dat")));
+    QCOMPARE(files.startingRankFile, program.filePath(QStringLiteral("rank.dat")));
 }
 
 void TstPlayerFiles::installedProgramUsesTheUsersFolders_data() {

@@ -1,10 +1,10 @@
 // The player's files.
 #include "platform/PlayerFiles.h"
 
+#include "platform/FilePaths.h"
 #include "platform/Files.h"
 #include "platform/UserFolders.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <unistd.h>
 
@@ -47,7 +47,7 @@ PlayerFiles playerFilesOfUser(const QString& programFolder) {
 PlayerFiles playerFilesFor(const QString& programFolder, const QString& installedFolder) {
     const QString installedPath = QFileInfo(installedFolder).canonicalFilePath();
     const bool installed = !installedPath.isEmpty() && QFileInfo(programFolder).canonicalFilePath() == installedPath;
-    if (!installed && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+    if (!installed && ::access(pathBytes(programFolder).constData(), W_OK) == 0)
         return playerFilesBeside(programFolder);
     return playerFilesOfUser(programFolder);
 }

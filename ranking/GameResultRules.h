@@ -3,9 +3,21 @@
 
 #include <QtGlobal>
 
+#include "game/GameConstants.h"
 #include "ranking/RankTables.h"
 
 namespace ranking {
+
+// The largest yields a game can produce, in hundredths of a percent (absolute, as the tables store them).
+// Winners: a game's profit is the sum over its ticks of the net position times the price step times 300 yuan. The
+// position is at most 101 lots (the stack of opening prices), a step at most 74 points (the strained walk's
+// largest) and a game 180 ticks: 101 x 74 x 180 x 300 = 403,596,000 yuan on at least 1,000,000, 40,359.6 %.
+// Losers: every revaluation that finds the risk ratio at 1.2 liquidates, so before a tick the equity is above the
+// margin / 1.2, at least 168,750 yuan a lot, and a tick takes at most 74 x 300 = 22,200 a lot: the equity stays
+// above 0, so no game loses more than the money put in, 100 %.
+constexpr qint32 kMaxWinnerYield =
+    qint32(qint64(game::LotStackSize) * 74 * game::GameSeconds * game::ProfitPerPoint * 10000 / game::StartingFunds);
+constexpr qint32 kMaxLoserYield = 10000;
 
 // The money put into the account: 1,000,000 yuan plus 300,000 for each margin top-up.
 qint64 GameBase(qint32 addBailCount);

@@ -2,12 +2,14 @@
 // unchanged, and it holds every other character too, emoji included.
 #include "ranking/RankCodec.h"
 #include "ranking/CountSubstring.h"
+#include "ranking/GameResultRules.h"
 #include "ranking/PlayerName.h"
 #include "ranking/RankNumber.h"
 #include "ranking/Spaces.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace ranking {
 namespace {
@@ -31,7 +33,8 @@ LineOutcome TakeLine(RankTables& tables, int row, QStringView rawLine) {
     const std::optional<qint32> yield = ParseRankNumber(line.sliced(firstTab + 1, secondTab - firstTab - 1));
     if (!yield)
         return LineOutcome::Failed;
-    columns.yields[i] = *yield;
+    // A file may hold any number; the tables hold no yield a game could not have produced.
+    columns.yields[i] = std::min(*yield, row < kRankRows ? kMaxWinnerYield : kMaxLoserYield);
     const std::optional<qint32> amount = ParseRankNumber(line.sliced(secondTab + 1));
     if (!amount)
         return LineOutcome::Failed;

@@ -37,14 +37,27 @@ QString EntersTablePrompt(RankSide side, qint64 amount, const QString& yieldText
            QStringLiteral("您不慎进入亏损排行榜，列居亏损排行榜") + place;
 }
 
-QString WinnerYieldText(qint32 yield) {
+namespace {
+
+// A rank label holds seven characters, "999.99%" or "-99.99%": from 1000 % on the hundredths give way to the
+// whole percent, so that the largest yield a game can produce, "40359%", shows whole too.
+QString RankYieldText(qint32 yield) {
+    constexpr qint32 kWholePercentFrom = 100000;
+    if (yield >= kWholePercentFrom)
+        return QString::number(yield / 100) + u'%';
     return game::FormatYield(yield);
+}
+
+} // namespace
+
+QString WinnerYieldText(qint32 yield) {
+    return RankYieldText(yield);
 }
 
 QString LoserYieldText(qint32 yield) {
     if (yield != 0)
-        return QStringLiteral("-") + game::FormatYield(yield);
-    return game::FormatYield(yield);
+        return QStringLiteral("-") + RankYieldText(yield);
+    return RankYieldText(yield);
 }
 
 } // namespace ranking

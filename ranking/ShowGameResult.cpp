@@ -26,8 +26,9 @@ void EnterTable(RankTables& tables, ResultScreen& screen, platform::Dialogs& dia
     ColumnsOf(tables, side).names[row] = PlayerName(answer);
     tables.RankHighlightKind = side == WinnersSide ? 1 : 2;
     tables.RankHighlightRow = qint16(row);
+    // Takes in the rows another copy saved meanwhile; a failed save changes nothing the player sees.
+    SaveNewRank(tables, input.RankFilePath, side, row);
     screen.ShowRanks();
-    SaveRanks(tables, input.RankFilePath); // a failed save changes nothing the player sees
 }
 
 } // namespace

@@ -108,6 +108,8 @@ void TstPlayerFiles::installedProgramUsesTheUsersFolders() {
     QTemporaryDir home;
     QTemporaryDir program;
     QVERIFY(QDir(home.path()).mkpath(runtime));
+    // A runtime folder is the user's alone; one that others may enter is passed over.
+    QVERIFY(QFile::setPermissions(home.filePath(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const Env homeVar("HOME", home.path());
     const Env dataVar("XDG_DATA_HOME", dataHome.isNull()          ? QString()
                                        : dataHome.startsWith('!') ? dataHome.mid(1)
@@ -157,10 +159,14 @@ void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
     QTemporaryDir home;
     touch(home.filePath(QStringLiteral("file")));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("program")));
     const QString blocked = home.filePath(QStringLiteral("file"));
     const Env dataVar("XDG_DATA_HOME", dataBlocked ? blocked : home.filePath(QStringLiteral("data")));
     const Env runtimeVar("XDG_RUNTIME_DIR", runtimeBlocked ? blocked : home.filePath(QStringLiteral("run")));
+    // Nor the fallback for a runtime folder that cannot be used, a private folder in the temporary folder.
+    const Env tempVar("TMPDIR", blocked);
 
     const PlayerFiles files = playerFilesOfUser(home.filePath(QStringLiteral("program")));
     QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "RankTestSupport.h"
+#include "ranking/RankCodec.h"
 #include "ranking/RankPanel.h"
 
 using namespace ranking;
@@ -79,6 +80,39 @@ private Q_SLOTS:
             << false << 0 << QStringList{"win 0  0.0%", "lose 0  0.0%", "win 4  0.0%", "lose 4  0.0%"};
         QTest::newRow("big loss") << false << 1234
                                   << QStringList{"win 0  0.0%", "lose 0  -12.34%", "win 4  0.0%", "lose 4  0.0%"};
+    }
+
+    // A rank label holds seven characters of its font: every yield a game can produce must show whole, with its
+    // minus sign, not cut at the left as "836.47%" for a stored 2147483647.
+    void yieldLabelsFitEveryYieldAGameCanProduce_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("winner");
+        QTest::addColumn<QString>("loser");
+        QTest::newRow("below 1000 %") << "a\t99999\t1\r\n"
+                                      << "999.99%"
+                                      << "-100.0%";
+        QTest::newRow("from 1000 % whole percents") << "a\t100000\t1\r\n"
+                                                    << "1000%"
+                                                    << "-100.0%";
+        QTest::newRow("largest a game can produce") << "a\t4035960\t1\r\n"
+                                                    << "40359%"
+                                                    << "-100.0%";
+        QTest::newRow("largest a file can hold") << "a\t2147483647\t1\r\n"
+                                                 << "40359%"
+                                                 << "-100.0%";
+    }
+    void yieldLabelsFitEveryYieldAGameCanProduce() {
+        QFETCH(QString, line);
+        QFETCH(QString, winner);
+        QFETCH(QString, loser);
+        RankTables tables;
+        QCOMPARE(ParseRankText(tables, (line.repeated(5) + line.repeated(5)).toLatin1()), std::optional<int>(10));
+        RecordingPanelView view;
+        RankPanel panel(view);
+        panel.ShowRanks(tables);
+        QCOMPARE(view.labels[0], QStringLiteral("win 0 a ") + winner);
+        QCOMPARE(view.labels[1], QStringLiteral("lose 0 a ") + loser);
+        QVERIFY(winner.size() <= 7 && loser.size() <= 7);
     }
     void writesRankLabels() {
         QFETCH(bool, defaults);

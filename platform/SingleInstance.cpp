@@ -81,6 +81,7 @@ struct SingleInstance::Impl {
     FileDescriptor lock;
     FileDescriptor listener;
     std::unique_ptr<QSocketNotifier> accepting;
+    bool holding = false;
     // Parent of the connected senders, oldest first.
     QObject senders;
 
@@ -91,12 +92,33 @@ struct SingleInstance::Impl {
         accepting.reset();
         if (listener.valid())
             ::unlink(pathBytes(serverPath).constData());
+        // Removed while still held: a copy that opened it meanwhile finds its name gone and takes a new one.
+        if (holding)
+            ::unlink(pathBytes(lockPath).constData());
     }
 
+    enum class Lock { Held, Busy, Failed };
+    Lock tryLock();
     bool listen();
     void acceptSenders(const std::function<void(int)>& onActivate);
     void dropOldestSenders();
 };
+
+SingleInstance::Impl::Lock SingleInstance::Impl::tryLock() {
+    const QByteArray name = pathBytes(lockPath);
+    lock = FileDescriptor(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!lock.valid())
+        return Lock::Failed;
+    if (::flock(lock.fd(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK || errno == EINTR ? Lock::Busy : Lock::Failed;
+    // The holder before may have removed the file between our open and our lock: then the lock is on nothing.
+    struct stat locked, named;
+    if (::fstat(lock.fd(), &locked) != 0 || ::stat(name.constData(), &named) != 0 || locked.st_dev != named.st_dev ||
+        locked.st_ino != named.st_ino)
+        return Lock::Busy;
+    holding = true;
+    return Lock::Held;
+}
 
 bool SingleInstance::Impl::listen() {
     sockaddr_un address;
@@ -180,16 +202,15 @@ bool SingleInstance::claim(int code, std::function<void(int)> onActivate) {
         runWithoutChannel(QStringLiteral("no private runtime folder"));
         return true;
     }
-    // The lock goes with the process that holds it, so a copy that died leaves nothing stale behind.
-    impl_->lock =
-        FileDescriptor(::open(pathBytes(impl_->lockPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!impl_->lock.valid()) {
-        runWithoutChannel(impl_->lockPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
-        return true;
-    }
-    // The running copy may hold the lock a moment before it listens: try for about a second.
+    // The lock goes with the process that holds it, so a copy that died leaves nothing stale behind. The running
+    // copy may hold the lock a moment before it listens: try for about a second.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (::flock(impl_->lock.fd(), LOCK_EX | LOCK_NB) == 0) {
+        const Impl::Lock lock = impl_->tryLock();
+        if (lock == Impl::Lock::Failed) {
+            runWithoutChannel(impl_->lockPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+            return true;
+        }
+        if (lock == Impl::Lock::Held) {
             if (!impl_->listen()) {
                 runWithoutChannel(impl_->serverPath + QStringLiteral(": ") +
                                   QString::fromLocal8Bit(std::strerror(errno)));
@@ -198,10 +219,6 @@ bool SingleInstance::claim(int code, std::function<void(int)> onActivate) {
             impl_->accepting = std::make_unique<QSocketNotifier>(impl_->listener.fd(), QSocketNotifier::Read);
             QObject::connect(impl_->accepting.get(), &QSocketNotifier::activated,
                              [impl = impl_.get(), onActivate] { impl->acceptSenders(onActivate); });
-            return true;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            runWithoutChannel(impl_->lockPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
             return true;
         }
         if (sendCode(impl_->serverPath, code))

@@ -216,6 +216,9 @@ void TstSingleInstance::floodOfCodesGetsAFewBytes() {
     QVERIFY(first->waitForFinished(5000));
     const int more = int(first->readAll().count("activated 66"));
     QVERIFY2(more < 4, qPrintable(QStringLiteral("%1 more codes of one sender were taken").arg(more)));
+    // A copy that ends leaves neither its socket nor its lock file in the runtime folder.
+    QCOMPARE(QDir(runtimeDir_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 // With every descriptor in use, accept fails while the connection keeps waiting: the channel must not wake the

@@ -48,7 +48,8 @@ screen_size() {
 design_point() {
     screen_size | awk -v x="$1" -v y="$2" '{
         scale = ($1 / 1024 < $2 / 768) ? $1 / 1024 : $2 / 768
-        printf "%d %d\n", ($1 - 1024 * scale) / 2 + x * scale, ($2 - 768 * scale) / 2 + y * scale
+        # Rounded as the game places the design: the offset, then each point, to the nearest device pixel.
+        printf "%d %d\n", int(($1 - 1024 * scale) / 2 + 0.5) + int(x * scale + 0.5), int(($2 - 768 * scale) / 2 + 0.5) + int(y * scale + 0.5)
     }'
 }
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     auto sound = session.makeSound();
     platform::Runtime runtime{scheduler, host, display, dialogs, random, *sound};
 
-    Program program(runtime, platform::playerFilesFor(session.applicationFolder()), screenForms());
+    Program program(runtime, platform::playerFilesFor(session.applicationFolder(), QStringLiteral(KIVORA_INSTALLED_FOLDER)), screenForms());
     program.onExit = [&session](int code) { session.quit(code); };
     platform::SingleInstance instance(QStringLiteral("Marvolt_PrevInstance_Window"));
     // Asked to end (a logout, Ctrl+C): at once and without the farewell, leaving what the exit button leaves. A

@@ -23,9 +23,9 @@ fonts_only_from() {
 }
 
 # Plays in a fresh folder holding a zero-yield rank.dat, with the variables $2... set for the program only (and
-# the file fault FILE_FAULT names, if any, on that folder), until a game ends with a result for the table;
-# takes screenshots named after $1. Checks the exit code and that no movie file is left; leaves the folder in
-# PLAYED_FOLDER and the rank file it started with in PLAYED_RANK.
+# the file fault FILE_FAULT names, if any, on that folder), until a game ends with a result for the table, named
+# PLAYER_NAME (default 张三); takes screenshots named after $1. Checks the exit code and that no movie file is
+# left; leaves the folder in PLAYED_FOLDER and the rank file it started with in PLAYED_RANK.
 play_whole_game() {
     label=$1
     shift
@@ -37,7 +37,7 @@ play_whole_game() {
         set -- "$@" $fault
     fi
     launch_game "$PLAYED_FOLDER" "$@"
-    play_until_named "$label" "张三"
+    play_until_named "$label" "${PLAYER_NAME:-张三}"
     # shellcheck disable=SC2086
     design_click $EXIT_BUTTON
     ended_cleanly "$label" "$PLAYED_FOLDER"
@@ -46,5 +46,12 @@ play_whole_game() {
 # Fails unless the game left rank.dat exactly as it found it; $1 names the case.
 rank_file_kept() {
     cmp -s "$PLAYED_RANK" "$PLAYED_FOLDER/rank.dat" || fail "$1: rank.dat changed"
-    [ ! -e "$PLAYED_FOLDER/rank.dat.bak" ] || fail "$1: rank.dat.bak left behind"
+    left=$(ls -A "$PLAYED_FOLDER" | grep '^rank\.dat\.' || true)
+    [ -z "$left" ] || fail "$1: $left left behind"
+}
+
+# A second user for the cases that share things between users: the command that runs a program as "nobody" when
+# this shell runs as root, empty otherwise (then a second session of the same user stands in for the second user).
+other_user() {
+    [ "$(id -u)" = 0 ] && echo "setpriv --reuid=65534 --regid=65534 --clear-groups" || true
 }

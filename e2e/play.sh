@@ -5,9 +5,14 @@
 export LC_ALL=C.UTF-8
 
 # Makes a fresh application folder holding a copy of the program and, when $1 names a file, that file as
-# rank.dat; prints its path. The folder's real path is printed, since the program works with that one.
+# rank.dat; prints its path. The folder's real path is printed, since the program works with that one. With
+# APP_FOLDER_NAME set, the folder has that name (any bytes) inside a fresh temporary folder.
 app_folder() {
     folder=$(cd "$(mktemp -d)" && pwd -P)
+    if [ -n "${APP_FOLDER_NAME:-}" ]; then
+        folder=$folder/$APP_FOLDER_NAME
+        mkdir "$folder"
+    fi
     cp "$KIVORA" "$folder/kivora"
     [ -z "${1:-}" ] || cp "$1" "$folder/rank.dat"
     echo "$folder"
@@ -24,11 +29,12 @@ zero_rank_file() {
 }
 
 # Starts the program of application folder $1 in the background, with the variables $2... (NAME=value) set for
-# it alone; its process id goes to GAME_PID.
+# it alone; its process id goes to GAME_PID. LAUNCH_AS, when set, is a command that runs it as another user.
 launch_game() {
     folder=$1
     shift
-    env "$@" "$folder/kivora" &
+    # shellcheck disable=SC2086
+    ${LAUNCH_AS:-} env "$@" "$folder/kivora" &
     GAME_PID=$!
 }
 
@@ -42,7 +48,8 @@ screen_size() {
 design_point() {
     screen_size | awk -v x="$1" -v y="$2" '{
         scale = ($1 / 1024 < $2 / 768) ? $1 / 1024 : $2 / 768
-        printf "%d %d\n", ($1 - 1024 * scale) / 2 + x * scale, ($2 - 768 * scale) / 2 + y * scale
+        # Rounded as the game places the design: the offset, then each point, to the nearest device pixel.
+        printf "%d %d\n", int(($1 - 1024 * scale) / 2 + 0.5) + int(x * scale + 0.5), int(($2 - 768 * scale) / 2 + 0.5) + int(y * scale + 0.5)
     }'
 }
 

@@ -148,6 +148,8 @@ public:
     MarginTopUp topUp;
 
     void ExitToFarewell();
+    // What the close box does: refused with a timed prompt during a game, the farewell between games.
+    void CloseOrRefuse();
     // The 25 ms animation tick.
     void AnimationTick();
 
@@ -179,6 +181,8 @@ protected:
     void onMouseDown(const platform::MouseEvent& event) override;
     void onMouseUp(const platform::MouseEvent& event) override;
     void onClick() override;
+    // The desktop's close request counts as the close box.
+    void onCloseRequest() override { CloseOrRefuse(); }
 
 private:
     // Construction, by area.

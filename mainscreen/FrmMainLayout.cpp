@@ -66,11 +66,12 @@ void FrmMain::layOutPanel() {
         platform::ControlArray<Label>& order;
         platform::ControlArray<Label>& name;
         platform::ControlArray<Label>& yield;
-        double left; // the order column; the others follow at fixed distances
+        double left; // the order column; the names follow at a fixed distance
+        double yieldLeft;
         QRgb colour;
     };
-    const Table tables[] = {{RankWinOrder, RankWinner, RankWinyld, 86, windowsColour(WinnersNormal)},
-                            {RankLoseOrder, RankLoser, RankLoseyld, 336, windowsColour(LosersNormal)}};
+    const Table tables[] = {{RankWinOrder, RankWinner, RankWinyld, 86, 242, windowsColour(WinnersNormal)},
+                            {RankLoseOrder, RankLoser, RankLoseyld, 336, 494, windowsColour(LosersNormal)}};
     for (const Table& table : tables) {
         for (int i = 0; i < 5; ++i) {
             const double row = 22.0 * i;
@@ -79,7 +80,7 @@ void FrmMain::layOutPanel() {
             table.order[i].setCaption(QString::number(i + 1) + QLatin1Char('.'));
             placeLabel(table.name[i], tw(table.left + 21), tw(584 + row), nameFont, table.colour);
             table.name[i].setSize(tw(112), tw(16));
-            placeLabel(table.yield[i], tw(table.left + 156), tw(582 + row), yieldFont, table.colour);
+            placeLabel(table.yield[i], tw(table.yieldLeft), tw(582 + row), yieldFont, table.colour);
             table.yield[i].setSize(tw(66), tw(18));
             table.yield[i].setAlignment(Alignment::Right);
         }
@@ -94,6 +95,9 @@ void FrmMain::layOutButtons() {
     placeImage(Img_button_sale_sub, 13440, 7515, 1500, 1500, true);
     placeImage(Img_button_sale_add, 11610, 9315, 1500, 1500, true);
     placeImage(Img_button_buy_sub, 13440, 9315, 1500, 1500, true);
+    for (Image* button : {&Img_button_start, &Img_button_stop, &Img_button_exit, &Img_button_buy_add,
+                          &Img_button_sale_sub, &Img_button_sale_add, &Img_button_buy_sub})
+        button->setHoverHighlight(true);
     for (Image* trade : {&Img_button_buy_add, &Img_button_sale_sub, &Img_button_sale_add, &Img_button_buy_sub})
         trade->setEnabled(false);
 
@@ -151,6 +155,11 @@ void FrmMain::layOutPromptBox() {
     placeImage(Img_button_AddBail, 246, 104, 180, 38, false);
     placeImage(lbl_AddBail_Button_ClickTime, 213, 104, 28, 30, false);
     placeImage(lbl_AddBailMaxAmount, 411, 32, 28, 30, false);
+    // A timed prompt covers whatever the message before it left in the box (its sheet is opaque); only its own two
+    // digits lie above it.
+    PromptText_WithBG.bringToFront();
+    lbl_AddBail_Button_ClickTime.bringToFront();
+    lbl_AddBailMaxAmount.bringToFront();
     placeImage(Girl_Eye, 83, 82, 75, 24, false, screenPicture(QStringLiteral("Girl_Eye")));
     placeImage(Girl_Mouth, 90, 113, 61, 24, false, screenPicture(QStringLiteral("Girl_Mouth")));
     Swf_AddBail_Little.setVisible(false);

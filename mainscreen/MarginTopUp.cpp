@@ -68,9 +68,12 @@ void MarginTopUp::request() {
     frame_ = 0;
     state.AddBailPlaying = true;
 
-    waitForMovie();
+    const bool gameGoesOn = waitForMovie();
     for (platform::Label* label : {&c_.Lbl_Fund_Usable, &c_.Lbl_Customer_Rights})
         label->setForeColor(QColor(windowsColour(AccountNormal)));
+    // A game that ended meanwhile has been settled and reset: nothing of its top-up may reach the next.
+    if (!gameGoesOn)
+        return;
     timedPrompt_.show(CreditedPrompt, TimedPrompt::DigitImages::Hide);
     game::MarkToMarket(context_);
     game::RiskCheck(context_);
@@ -78,20 +81,24 @@ void MarginTopUp::request() {
 
 // Lets every other event run until the movie is eight frames from its end (the tick follows its frame), crediting
 // the money 25 frames and turning the two labels red 18 frames before the end. With the 46-frame movie: credit at
-// frame 21, red from 28, done at 38.
-void MarginTopUp::waitForMovie() {
+// frame 21, red from 28, done at 38. False when the game ended meanwhile.
+bool MarginTopUp::waitForMovie() {
     const game::GameState& state = context_.state;
+    // Its game is over once stopped; the stop's reset also clears the request, which tells a new game apart.
+    const auto gameGoesOn = [&state] { return state.GameRunning && state.AddBailClicks > 0; };
     platform::Scheduler& scheduler = program_.runtime().scheduler;
     bool credited = false;
     bool stalled = false;
     std::int16_t seenFrame = frame_;
     std::int64_t seenAt = scheduler.nowMs();
     waiting_ = true;
-    while (frame_ >= 0 && frame_ < totalFrames_ - 8 && state.GameRunning) {
+    while (frame_ >= 0 && frame_ < totalFrames_ - 8 && gameGoesOn()) {
         if (scheduler.nowMs() - seenAt > TopUpStallMs || !scheduler.doEvents()) {
             stalled = true;
             break;
         }
+        if (!gameGoesOn())
+            break;
         if (frame_ != seenFrame) {
             seenFrame = frame_;
             seenAt = scheduler.nowMs();
@@ -106,12 +113,14 @@ void MarginTopUp::waitForMovie() {
         }
     }
     waiting_ = false;
-    // An accepted top-up is paid even when the movie is too short or stalls; a game that ended meanwhile has
-    // already been settled and reset, so nothing is added to the next one.
-    if (!credited && state.GameRunning)
-        credit();
     if (stalled && state.AddBailPlaying)
         endMovie();
+    if (!gameGoesOn())
+        return false;
+    // An accepted top-up is paid even when the movie is too short or stalls.
+    if (!credited)
+        credit();
+    return true;
 }
 
 void MarginTopUp::credit() {

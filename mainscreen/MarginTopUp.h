@@ -47,7 +47,7 @@ public:
     int movieFrame() const { return frame_; }
 
 private:
-    void waitForMovie();
+    bool waitForMovie();
     void credit();
     void endMovie();
 

@@ -156,9 +156,13 @@ void FrmMain::Img_button_exit_Click() {
 void FrmMain::button_WinClose_Click() {
     if (!press.released(QStringLiteral("FrmMain_button_WinClose")))
         return;
+    CloseOrRefuse();
+}
+
+void FrmMain::CloseOrRefuse() {
     // During a game the close box only asks to stop it first.
     if (state.GameRunning)
-        timedPrompt.show(6, TimedPrompt::DigitImages::Keep);
+        timedPrompt.show(6, TimedPrompt::DigitImages::Hide);
     else
         ExitToFarewell();
 }

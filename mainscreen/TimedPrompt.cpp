@@ -16,10 +16,8 @@ TimedPrompt::TimedPrompt(Controls controls, game::GameContext& context, PromptAn
     : c_(controls), context_(context), animation_(animation), pictures_(pictures) {}
 
 void TimedPrompt::show(int index, DigitImages digits) {
-    if (digits != DigitImages::Keep) {
-        c_.lbl_AddBailMaxAmount.setVisible(digits == DigitImages::Show);
-        c_.lbl_AddBail_Button_ClickTime.setVisible(digits == DigitImages::Show);
-    }
+    c_.lbl_AddBailMaxAmount.setVisible(digits == DigitImages::Show);
+    c_.lbl_AddBail_Button_ClickTime.setVisible(digits == DigitImages::Show);
     done_ = false;
     ticks_ = 0;
     c_.PromptText_WithBG.setPicture(pictures_.get(QStringLiteral("PromptText_WithBG_Res"), index));

@@ -22,8 +22,9 @@ public:
     TimedPrompt(Controls controls, game::GameContext& context, PromptAnimation& animation,
                 const PictureLibrary& pictures);
 
-    // What a timed prompt does with the two top-up digit pictures.
-    enum class DigitImages { Show, Hide, Keep };
+    // Whether a timed prompt shows the two top-up digit pictures: only the refused top-up's has them; any other
+    // hides them, so that no earlier refusal's digits stay on it.
+    enum class DigitImages { Show, Hide };
     // Shows PromptText_WithBG_Res(index).
     void show(int index, DigitImages digits);
     // Every 100 ms: a prompt that has run out goes, and during a game the risk check takes the box back.

@@ -14,8 +14,10 @@ public:
     virtual ~Dialogs() = default;
     // Shows `text` with an OK button and waits until it is closed. Timers keep running meanwhile.
     virtual void messageBox(const QString& text, const QString& title, MessageIcon icon) = 0;
-    // Asks for one line of text. Returns the empty string when the player cancels.
-    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // Asks for one line of text of at most `maxLength` characters, never cutting what is typed: the box says how
+    // many are left or too many. Returns the empty string when the player cancels.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                             int maxLength) = 0;
 };
 
 // Records every dialog and answers input boxes from a script; `whileOpen` runs inside each dialog, so a test can
@@ -28,15 +30,16 @@ public:
         QString title;
         MessageIcon icon;
         QString defaultText;
+        int maxLength;
     };
 
     void messageBox(const QString& text, const QString& title, MessageIcon icon) override {
-        shown.push_back({false, text, title, icon, {}});
+        shown.push_back({false, text, title, icon, {}, 0});
         if (whileOpen)
             whileOpen();
     }
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
-        shown.push_back({true, prompt, title, MessageIcon::Information, defaultText});
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, int maxLength) override {
+        shown.push_back({true, prompt, title, MessageIcon::Information, defaultText, maxLength});
         if (whileOpen)
             whileOpen();
         if (answers.empty())

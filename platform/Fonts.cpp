@@ -22,6 +22,7 @@ Face faceFor(const QString& name) {
         {QStringLiteral("Arial Black"), {"DejaVu Sans", QFont::Black}},
         {QStringLiteral("宋体"), {"AR PL UMing CN", QFont::Normal}},
         {QStringLiteral("MS Sans Serif"), {"DejaVu Sans", QFont::Normal}},
+        {QStringLiteral("黑体"), {"WenQuanYi Micro Hei", QFont::Normal}},
     };
     return table.value(name, Face{"DejaVu Sans", QFont::Normal});
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/FormTimer.h"
+#include "platform/Image.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
@@ -102,6 +103,24 @@ Control* Form::receiverAt(QPointF px) const {
         hit = box;
     }
     return hit;
+}
+
+void Form::mouseMove(QPointF px, bool inside) {
+    Image* now = inside ? dynamic_cast<Image*>(receiverAt(px)) : nullptr;
+    if (now && !now->hoverHighlight())
+        now = nullptr;
+    if (now == hovered_)
+        return;
+    if (hovered_)
+        hovered_->setHovered(false);
+    hovered_ = now;
+    if (hovered_)
+        hovered_->setHovered(true);
+}
+
+QString Form::toolTipAt(QPointF px) const {
+    const Control* control = receiverAt(px);
+    return control ? control->toolTip : QString();
 }
 
 MouseEvent Form::eventFor(Control* receiver, int button, int shift, QPointF px) const {

@@ -16,6 +16,7 @@ namespace platform {
 struct Runtime;
 class Scheduler;
 class FormTimer;
+class Image;
 
 enum class MousePointer { Default, Custom };
 
@@ -69,6 +70,13 @@ public:
     void mouseRelease(int button, QPointF px, int shift = 0);
     void keyPress(int keyCode, int shift = 0) { onKeyDown(keyCode, shift); }
     void keyRelease(int keyCode, int shift = 0) { onKeyUp(keyCode, shift); }
+    // The pointer moved to `px` with no button held, or left the window (`inside` false): the picture button under
+    // it lights up.
+    void mouseMove(QPointF px, bool inside = true);
+    // The desktop asks the window to close (its close button, a key, the task bar): a screen decides.
+    void requestClose() { onCloseRequest(); }
+    // The tool tip of the control the mouse would reach at `px` (design pixels); empty when it has none.
+    QString toolTipAt(QPointF px) const;
 
     // Paints everything in the canvas's area.
     void paint(Canvas& canvas) const;
@@ -87,6 +95,8 @@ protected:
     virtual void onMouseDown(const MouseEvent&) {}
     virtual void onMouseUp(const MouseEvent&) {}
     virtual void onClick() {}
+    // Screens end through their own buttons: unless a screen says otherwise, a close request is ignored.
+    virtual void onCloseRequest() {}
 
 private:
     friend class FormTimer;
@@ -112,6 +122,7 @@ private:
     Control* capture_ = nullptr;
     Control* leftTarget_ = nullptr;
     bool leftArmed_ = false;
+    Image* hovered_ = nullptr;
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWindow>
 
 namespace platform {
@@ -41,6 +42,7 @@ FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pict
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true); // picture buttons light up under the pointer
     updateCursor();
     create();
     screen_ = openX11Screen(*this);
@@ -155,6 +157,16 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton)
+        form_.mouseMove(toDesign(event->position()));
+}
+
+void FormWindow::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    form_.mouseMove({}, false);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     form_.keyPress(event->key() & 0xffff, shiftCode(event->modifiers()));
 }
@@ -164,8 +176,22 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // Screens end only through their own buttons; a close request from the window manager is ignored.
+    // The window stays; its screen decides, after this event, as the screen may unload and take the window along.
     event->ignore();
+    QMetaObject::invokeMethod(
+        this, [this] { form_.requestClose(); }, Qt::QueuedConnection);
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = form_.toolTipAt(toDesign(help->pos()));
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,8 @@
 #include "platform/Container.h"
 #include "platform/Form.h"
 
+#include <QPainter>
+
 namespace platform {
 
 void Image::setPicture(PicturePtr picture) {
@@ -31,17 +33,37 @@ void Image::setPicture(PicturePtr picture) {
     invalidate();
 }
 
+void Image::setHovered(bool hovered) {
+    if (hovered == hovered_)
+        return;
+    hovered_ = hovered;
+    if (hoverHighlight_)
+        invalidate();
+}
+
 void Image::paint(Canvas& canvas) const {
-    if (picture_)
-        canvas.drawPicture(designRect().topLeft(), picture_);
+    if (!picture_)
+        return;
+    canvas.drawPicture(designRect().topLeft(), picture_);
+    if (!lit())
+        return;
+    // The picture added onto itself, faintly: brighter where it is drawn, nothing where it is transparent.
+    QPainter& painter = canvas.designPainter();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setOpacity(0.14);
+    painter.drawImage(QRectF(designRect().topLeft(), QSizeF(picture_->size())),
+                      picture_->imageForScale(painter.transform().m11()));
+    painter.restore();
 }
 
 bool Image::coversOpaquely(const QRectF& area) const {
-    return picture_ && picture_->opaque() && QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
+    return picture_ && picture_->opaque() && !lit() &&
+           QRectF(designRect().topLeft(), QSizeF(picture_->size())).contains(area);
 }
 
 PicturePtr Image::onlyPicture() const {
-    return picture_ && picture_->opaque() ? picture_ : nullptr;
+    return picture_ && picture_->opaque() && !lit() ? picture_ : nullptr;
 }
 
 } // namespace platform

@@ -14,13 +14,22 @@ public:
     // Assigning a picture sizes the control to it, as an image that does not stretch does.
     void setPicture(PicturePtr picture);
 
+    // A picture button lights up a little while the pointer is over it and it is enabled.
+    bool hoverHighlight() const { return hoverHighlight_; }
+    void setHoverHighlight(bool on) { hoverHighlight_ = on; }
+    void setHovered(bool hovered);
+
     bool windowed() const override { return false; }
     void paint(Canvas& canvas) const override;
     bool coversOpaquely(const QRectF& area) const override;
     PicturePtr onlyPicture() const override;
 
 private:
+    bool lit() const { return hoverHighlight_ && hovered_ && enabled(); }
+
     PicturePtr picture_;
+    bool hoverHighlight_ = false;
+    bool hovered_ = false;
 };
 
 } // namespace platform

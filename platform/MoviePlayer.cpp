@@ -22,6 +22,7 @@ void MoviePlayer::setMovie(const QString& pathAndQuery) {
     movie_ = loadMovie(pathAndQuery);
     playing_ = false;
     clock_.setEnabled(false);
+    // The clock looks about once a frame; which frame shows is worked out from the time, not from its ticks.
     const double rate = movie_->frameRate();
     clock_.setInterval(rate > 0 ? std::max(1, static_cast<int>(std::lround(1000.0 / rate))) : 0);
     soundPlayed_ = false;
@@ -33,8 +34,9 @@ void MoviePlayer::play() {
     if (movie_->frameCount() == 0 || playing_)
         return;
     playing_ = true;
+    anchor();
     clock_.setEnabled(true);
-    startSoundIfDue();
+    startSoundIfPassed(position_, position_);
 }
 
 void MoviePlayer::stop() {
@@ -46,6 +48,8 @@ void MoviePlayer::gotoFrame(int frame) {
     const int last = movie_->frameCount() - 1;
     soundPlayed_ = false;
     showPosition(last < 0 ? 0 : std::clamp(frame, 0, last));
+    anchor();
+    startSoundIfPassed(position_, position_);
 }
 
 int MoviePlayer::totalFrames() const {
@@ -56,32 +60,51 @@ int MoviePlayer::currentFrame() const {
     return std::min(position_, std::max(0, movie_->frameCount() - 1));
 }
 
+void MoviePlayer::anchor() {
+    anchorPosition_ = position_;
+    anchorMs_ = form().runtime().scheduler.nowMs();
+}
+
 void MoviePlayer::showPosition(int position) {
     if (position != position_) {
         position_ = position;
         invalidate();
     }
-    startSoundIfDue();
 }
 
-// The sound track plays once, when a playing movie is on its start frame; rewinding arms it again.
-void MoviePlayer::startSoundIfDue() {
-    if (!playing_ || soundPlayed_ || position_ != movie_->soundStartFrame() || movie_->sound().isEmpty())
+// The sound track plays once, when a playing movie reaches its start frame; rewinding arms it again.
+void MoviePlayer::startSoundIfPassed(int first, int last) {
+    const int start = movie_->soundStartFrame();
+    if (!playing_ || soundPlayed_ || start < first || start > last || movie_->sound().isEmpty())
         return;
     soundPlayed_ = true;
     form().runtime().sound.play(movie_->sound());
 }
 
+// Frames follow the clock: a player whose ticks come late skips the frames it missed and keeps the movie's length.
 void MoviePlayer::advance() {
     const int count = movie_->animationFrames();
     if (!playing_ || count == 0)
         return;
-    if (position_ + 1 < count)
-        showPosition(position_ + 1);
-    else if (loop_)
-        showPosition(0);
-    else
+    const std::int64_t elapsedMs = form().runtime().scheduler.nowMs() - anchorMs_;
+    const std::int64_t due = anchorPosition_ + static_cast<std::int64_t>(elapsedMs * movie_->frameRate() / 1000);
+    const int first = position_ + 1;
+    if (due >= count && !loop_) {
+        showPosition(count - 1);
+        startSoundIfPassed(first, count - 1);
         stop();
+        return;
+    }
+    const auto frame = static_cast<int>(due % count);
+    if (frame == position_)
+        return;
+    showPosition(frame);
+    if (frame >= first) {
+        startSoundIfPassed(first, frame);
+    } else { // round the loop's end
+        startSoundIfPassed(first, count - 1);
+        startSoundIfPassed(0, frame);
+    }
 }
 
 void MoviePlayer::paint(Canvas& canvas) const {

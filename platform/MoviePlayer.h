@@ -1,10 +1,12 @@
-// The movie player control: loads a movie file, plays it at its own rate on the scheduler, shows its frames and
-// plays its sound. It never acts on any mouse button: the mouse passes through to what lies beneath.
+// The movie player control: loads a movie file, plays it at its own rate on the scheduler's clock, shows its frames
+// and plays its sound. It never acts on any mouse button: the mouse passes through to what lies beneath.
 #pragma once
 
 #include "platform/Control.h"
 #include "platform/FormTimer.h"
 #include "platform/Movie.h"
+
+#include <cstdint>
 
 namespace platform {
 
@@ -34,13 +36,18 @@ public:
 
 private:
     void advance();
+    // Starts the clock's count from the frame shown now.
+    void anchor();
     void showPosition(int position);
-    void startSoundIfDue();
+    // The sound track starts when the frames `first` to `last`, just shown or passed over, include its start.
+    void startSoundIfPassed(int first, int last);
 
     QString movieName_;
     MoviePtr movie_;
     FormTimer clock_;
     int position_ = 0; // frame of the animation, which may run past the timeline's last frame
+    int anchorPosition_ = 0;
+    std::int64_t anchorMs_ = 0;
     bool loop_ = false;
     bool playing_ = false;
     bool transparent_ = true;

@@ -64,7 +64,7 @@ void PictureBox::refresh() {
 
 void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) {
     QPainter p(&surface_);
-    p.setRenderHint(QPainter::Antialiasing, form().surfaceScale() > 1.0);
+    p.setRenderHint(QPainter::Antialiasing); // a plain line steps visibly at one device pixel to a design pixel
     QPen pen(color, drawWidth_);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);

@@ -1,10 +1,11 @@
 // The player's files.
 #include "platform/PlayerFiles.h"
 
+#include "platform/FilePaths.h"
 #include "platform/Files.h"
 #include "platform/UserFolders.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace platform {
@@ -43,8 +44,10 @@ PlayerFiles playerFilesOfUser(const QString& programFolder) {
     return {media, data + QLatin1Char('/') + RankFileName, programFolder + QLatin1Char('/') + RankFileName};
 }
 
-PlayerFiles playerFilesFor(const QString& programFolder) {
-    if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+PlayerFiles playerFilesFor(const QString& programFolder, const QString& installedFolder) {
+    const QString installedPath = QFileInfo(installedFolder).canonicalFilePath();
+    const bool installed = !installedPath.isEmpty() && QFileInfo(programFolder).canonicalFilePath() == installedPath;
+    if (!installed && ::access(pathBytes(programFolder).constData(), W_OK) == 0)
         return playerFilesBeside(programFolder);
     return playerFilesOfUser(programFolder);
 }

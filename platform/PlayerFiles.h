@@ -24,7 +24,8 @@ PlayerFiles playerFilesBeside(const QString& folder);
 // For a program installed in `programFolder`: rank.dat in the user's data folder, the movie files in the user's
 // private runtime folder, each in a folder "kivora" created private to the user.
 PlayerFiles playerFilesOfUser(const QString& programFolder);
-// Beside the program when the current user may write its folder, else the user's.
-PlayerFiles playerFilesFor(const QString& programFolder);
+// Beside the program when the current user may write its folder and it is not `installedFolder`, the folder the
+// package installs the program to (which root may write, but is no player's); else the user's.
+PlayerFiles playerFilesFor(const QString& programFolder, const QString& installedFolder);
 
 } // namespace platform

@@ -1,12 +1,14 @@
 // The Qt application.
 #include "platform/QtSession.h"
 
+#include "platform/FilePaths.h"
 #include "platform/movie/QtSoundOutput.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +22,34 @@ bool displayAvailable() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+const char* displayName() {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return value;
+    }
+    return "";
+}
+
+// The toolkit's messages while it connects to the display. When it cannot connect it ends the process as if it had
+// crashed; one plain line and exit code 1 take the place of its messages then, as when there is no display at all.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    std::fprintf(stderr, "kivora: cannot open the display \"%s\"; start it from a desktop session.\n", displayName());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 QtSession::QtSession(int& argc, char** argv) {
@@ -27,7 +57,13 @@ QtSession::QtSession(int& argc, char** argv) {
         std::fprintf(stderr, "kivora: no display available; start it from a desktop session (DISPLAY is not set).\n");
         return;
     }
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     app_ = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages)
+        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                          message.text);
+    heldMessages.clear();
     QApplication::setApplicationName(QStringLiteral("Kivora"));
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -40,7 +76,7 @@ QSize QtSession::desktopSize() const {
 }
 
 QString QtSession::applicationFolder() const {
-    return QCoreApplication::applicationDirPath();
+    return programFolder();
 }
 
 std::unique_ptr<SoundOutput> QtSession::makeSound() const {

@@ -19,7 +19,7 @@ public:
     // False when no display is available; the reason was printed in one line.
     bool ready() const { return app_ != nullptr; }
     QSize desktopSize() const;
-    // The folder of the program file.
+    // The folder of the program file, its bytes kept whatever their encoding; empty when it cannot be found.
     QString applicationFolder() const;
     std::unique_ptr<SoundOutput> makeSound() const;
     int exec();

@@ -112,6 +112,12 @@ void VirtualScheduler::advance(std::int64_t ms) {
     now_ = std::max(now_, end);
 }
 
+void VirtualScheduler::busy(std::int64_t ms) {
+    now_ += ms;
+    for (auto& e : entries_)
+        e.due = std::max(e.due, now_); // missed periods are not made up
+}
+
 bool VirtualScheduler::runUntil(const std::function<bool()>& done, int maxSteps) {
     for (int i = 0; i < maxSteps; ++i) {
         if (done())

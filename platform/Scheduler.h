@@ -71,6 +71,9 @@ public:
     bool step();
     // Advances the clock by `ms`, firing everything that falls due on the way.
     void advance(std::int64_t ms);
+    // Holds the thread for `ms`, as a long handler does: the clock moves on, and each timer that fell due meanwhile
+    // fires once, late, at the next step, as timers do on a real event loop.
+    void busy(std::int64_t ms);
     // Steps until `done` holds; false when it still does not after `maxSteps` steps or when nothing is pending.
     bool runUntil(const std::function<bool()>& done, int maxSteps);
     std::int64_t stepsTaken() const { return steps_; }

@@ -1,8 +1,9 @@
 // The user's folders.
 #include "platform/UserFolders.h"
 
+#include "platform/FilePaths.h"
+
 #include <QDir>
-#include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,20 +17,24 @@ bool isFolder(const QByteArray& path) {
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A folder for the user's private files must be the user's own, closed to everyone else, and writable: a runtime
+// folder left over from another user (after su), or opened to others, fails this.
+bool isPrivateFolder(const QByteArray& path) {
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0 && ::access(path.constData(), W_OK | X_OK) == 0;
+}
+
 } // namespace
 
 QString privateRuntimeFolder() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QFile::decodeName(runtime);
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return pathFromBytes(runtime);
     const QString dir = QDir::tempPath() + QStringLiteral("/kivora-") + QString::number(::getuid());
-    const QByteArray name = QFile::encodeName(dir);
+    const QByteArray name = pathBytes(dir);
     ::mkdir(name.constData(), 0700);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & 077) != 0)
-        return {};
-    return dir;
+    return isPrivateFolder(name) ? dir : QString();
 }
 
 QString userDataFolder() {
@@ -44,11 +49,11 @@ QString userDataFolder() {
 }
 
 bool makePrivateFolder(const QString& path) {
-    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
+    const QByteArray name = pathBytes(QDir::cleanPath(path));
     if (name.isEmpty() || isFolder(name))
         return !name.isEmpty();
     const qsizetype slash = name.lastIndexOf('/');
-    if (slash > 0 && !makePrivateFolder(QFile::decodeName(name.left(slash))))
+    if (slash > 0 && !makePrivateFolder(pathFromBytes(name.left(slash))))
         return false;
     return (::mkdir(name.constData(), 0700) == 0 || errno == EEXIST) && isFolder(name);
 }

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// The user's private runtime folder ($XDG_RUNTIME_DIR); without one, a folder of our own in the temporary folder that
-// only this user owns and can enter. Empty when neither can be had safely.
+// The user's private runtime folder ($XDG_RUNTIME_DIR) when it is the user's own, closed to others and writable;
+// else a folder of our own in the temporary folder that only this user owns and can enter. Empty when neither can
+// be had safely.
 QString privateRuntimeFolder();
 
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share. Empty without a home folder.

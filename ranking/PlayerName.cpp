@@ -3,12 +3,6 @@
 #include "ranking/Spaces.h"
 
 namespace ranking {
-namespace {
-
-// 255 characters: as long as a classic single-line input box accepts.
-constexpr qsizetype MaxNameLength = 255;
-
-} // namespace
 
 QString StorableName(const QString& name) {
     QString storable = name.left(MaxNameLength);

@@ -9,6 +9,9 @@ namespace ranking {
 inline const QString NamePromptDefault = QStringLiteral("输入您的姓名");
 inline const QString AnonymousName = QStringLiteral("匿名客户");
 
+// 255 characters: as long as a classic single-line input box accepts; the name box counts down from it.
+inline constexpr int MaxNameLength = 255;
+
 // A name as the rank file can hold it: TAB, CR and LF become spaces (each would split or shift the file's rows)
 // and the length is capped, so a pasted novel cannot outgrow what the loader reads back.
 QString StorableName(const QString& name);

@@ -1,13 +1,16 @@
 // GB18030 is byte for byte GBK for every name GBK can hold, so files of the classic Chinese code page load
 // unchanged, and it holds every other character too, emoji included.
 #include "ranking/RankCodec.h"
+#include "game/GameResult.h"
 #include "ranking/CountSubstring.h"
+#include "ranking/GameResultRules.h"
 #include "ranking/PlayerName.h"
 #include "ranking/RankNumber.h"
 #include "ranking/Spaces.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace ranking {
 namespace {
@@ -31,7 +34,8 @@ LineOutcome TakeLine(RankTables& tables, int row, QStringView rawLine) {
     const std::optional<std::int32_t> yield = ParseRankNumber(line.sliced(firstTab + 1, secondTab - firstTab - 1));
     if (!yield)
         return LineOutcome::Failed;
-    columns.yields[i] = *yield;
+    // A file may hold any number; the tables hold no yield a game could not have produced.
+    columns.yields[i] = std::min(*yield, row < RankRows ? game::MaxWinnerYield : game::MaxLoserYield);
     const std::optional<std::int32_t> amount = ParseRankNumber(line.sliced(secondTab + 1));
     if (!amount)
         return LineOutcome::Failed;

@@ -12,8 +12,15 @@ namespace ranking {
 // a rank file, or holds a number that does not fit. Rows taken before a failure keep their new values.
 bool LoadRanks(RankTables& tables, const QString& path);
 
-// Writes the tables to `path` so that a crash at any moment leaves either the old or the new file. False, with
-// the old file untouched, when it cannot be written (read-only folder or file, full disk). Never throws.
+// Writes the tables to `path` so that a crash at any moment leaves either the old or the new file, with the old
+// file's mode. False, with the old file untouched and the reason on standard error, when it cannot be written
+// (read-only folder or file, full disk, a folder in the way). Never throws.
 bool SaveRanks(const RankTables& tables, const QString& path);
+
+// Saves the new row `row` of `side`, which a game has just put into `tables`, into what `path` holds now: another
+// copy of the game may have saved its own rows there meanwhile. Under a lock on the folder the file is read again,
+// the row is inserted into it and the result becomes `tables` (the highlight follows the row), then it is saved.
+// A file that cannot be read is kept under the name rank.dat.unreadable-<date> rather than overwritten.
+bool SaveNewRank(RankTables& tables, const QString& path, RankSide side, int row);
 
 } // namespace ranking

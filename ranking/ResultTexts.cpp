@@ -37,14 +37,27 @@ QString EntersTablePrompt(RankSide side, std::int64_t amount, const QString& yie
            QStringLiteral("您不慎进入亏损排行榜，列居亏损排行榜") + place;
 }
 
-QString WinnerYieldText(std::int32_t yield) {
+namespace {
+
+// A rank label holds seven characters, "999.99%" or "-99.99%": from 1000 % on the hundredths give way to the
+// whole percent, so that the largest yield a game can produce, "40359%", shows whole too.
+QString RankYieldText(std::int32_t yield) {
+    constexpr std::int32_t WholePercentFrom = 100000;
+    if (yield >= WholePercentFrom)
+        return QString::number(yield / 100) + u'%';
     return game::FormatYield(yield);
+}
+
+} // namespace
+
+QString WinnerYieldText(std::int32_t yield) {
+    return RankYieldText(yield);
 }
 
 QString LoserYieldText(std::int32_t yield) {
     if (yield != 0)
-        return QStringLiteral("-") + game::FormatYield(yield);
-    return game::FormatYield(yield);
+        return QStringLiteral("-") + RankYieldText(yield);
+    return RankYieldText(yield);
 }
 
 } // namespace ranking

@@ -20,7 +20,8 @@ QString BelowTableMessage(RankSide side, std::int64_t amount, const QString& yie
 // The name box prompt of a result that enters its table at `row`.
 QString EntersTablePrompt(RankSide side, std::int64_t amount, const QString& yieldText, int row);
 
-// The yield labels of the panel: losers' yields are stored positive and shown with a minus, except 0.0%.
+// The yield labels of the panel: losers' yields are stored positive and shown with a minus, except 0.0%; from
+// 1000 % on in whole percents, so that the text fits its label.
 QString WinnerYieldText(std::int32_t yield);
 QString LoserYieldText(std::int32_t yield);
 

@@ -22,13 +22,14 @@ void EnterTable(RankTables& tables, ResultScreen& screen, platform::Dialogs& dia
                 RankSide side, const GameResult& result, const QString& yieldText) {
     const std::int64_t amount = std::llabs(std::int64_t(result.GameProfit));
     const int row = InsertRank(tables, side, result.GameYield, std::int32_t(amount));
-    const QString answer =
-        dialogs.inputBox(EntersTablePrompt(side, amount, yieldText, row), GameOverTitle, NamePromptDefault);
+    const QString answer = dialogs.inputBox(EntersTablePrompt(side, amount, yieldText, row), GameOverTitle,
+                                            NamePromptDefault, MaxNameLength);
     ColumnsOf(tables, side).names[row] = PlayerName(answer);
     tables.RankHighlightKind = side == WinnersSide ? 1 : 2;
     tables.RankHighlightRow = std::int16_t(row);
+    // Takes in the rows another copy saved meanwhile; a failed save changes nothing the player sees.
+    SaveNewRank(tables, input.RankFilePath, side, row);
     screen.ShowRanks();
-    SaveRanks(tables, input.RankFilePath); // a failed save changes nothing the player sees
 }
 
 } // namespace

@@ -10,10 +10,10 @@ bool SetFileAttrib(const QString& path, std::int32_t attributes) {
 }
 
 void DeleteMediaFile(const QString& path) {
-    if (!platform::fileExists(path))
-        return;
-    platform::setFileAttributes(path, platform::AttrNormal);
-    platform::deleteFile(path);
+    // Unlinking needs no write permission on the file here, so its mode is left alone: a mode change would also
+    // reach every other name a planted hard link gives the file.
+    if (platform::fileExists(path))
+        platform::releaseAndDelete(path);
 }
 
 } // namespace ModFileAttrib

@@ -38,6 +38,9 @@ bool Main(Program& program, const InstanceClaim& claim) {
             return false;
         }
         Globals& g = program.globals();
+        // Without its own folder the program would write its files wherever an empty path leads: never guess.
+        if (program.files().mediaFolder.isEmpty())
+            throw std::runtime_error("找不到程序所在的文件夹");
         g.AppPath = program.files().mediaFolder;
         if (!g.AppPath.endsWith(QLatin1Char('/')))
             g.AppPath += QLatin1Char('/');
@@ -60,12 +63,14 @@ bool Main(Program& program, const InstanceClaim& claim) {
 bool WriteResFile(Program& program, int resId, const QString&, const QString& path) {
     program.mediaFileUsed(path);
     // Something already there, even a stale file or a planted link, is used as found and never rewritten.
-    if (platform::fileExists(path))
-        return true;
-    const QByteArray bytes = customResource(resId);
-    if (bytes.isEmpty())
-        return false;
-    return platform::writeNewFile(path, bytes, platform::AttrReadOnly | platform::AttrHidden);
+    if (!platform::fileExists(path)) {
+        const QByteArray bytes = customResource(resId);
+        if (bytes.isEmpty() || !platform::writeNewFile(path, bytes, platform::AttrReadOnly | platform::AttrHidden))
+            return false;
+    }
+    // Another copy of the game sharing the folder leaves the file alone while this one plays it.
+    platform::holdFile(path);
+    return true;
 }
 
 void DeleteMediaFilesUsed(Program& program) {

@@ -68,14 +68,14 @@ start_x() {
 answers() {
     if [ "$server" = weston ]; then [ -S "$XDG_RUNTIME_DIR/kivora-$1" ]; else DISPLAY=":$1" xdpyinfo >/dev/null 2>&1; fi
 }
-# Runs $2... on display $1.
+# Runs $2... on display $1, in place of the shell that calls it, so that a background call's $! is the program's.
 on() {
     n=$1
     shift
     if [ "$server" = weston ]; then
-        WAYLAND_DISPLAY="kivora-$n" QT_QPA_PLATFORM=wayland "$@"
+        WAYLAND_DISPLAY="kivora-$n" QT_QPA_PLATFORM=wayland exec "$@"
     else
-        DISPLAY=":$n" "$@"
+        DISPLAY=":$n" exec "$@"
     fi
 }
 

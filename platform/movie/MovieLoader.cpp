@@ -1,11 +1,12 @@
 // loadMovie: reads a movie file as untrusted input; anything refused plays as an empty movie.
+#include "platform/Files.h"
 #include "platform/Movie.h"
 #include "platform/movie/LoadedMovie.h"
 #include "platform/movie/MovieCodec.h"
 #include "platform/movie/MovieFormat.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
 
 namespace platform {
 
@@ -32,10 +33,12 @@ MoviePtr emptyMovie() {
 // Only a regular file is read, and never more than the format allows: a planted pipe or device cannot hang the
 // player, a huge file cannot exhaust memory.
 QByteArray readBounded(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > movie::Limits::FileBytes)
+    FileDescriptor descriptor = openRegularFile(path, O_RDONLY, Links::Follow);
+    QFile file;
+    if (!descriptor.valid() || !file.open(descriptor.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
+        file.size() > movie::Limits::FileBytes)
         return {};
     return file.read(movie::Limits::FileBytes + 1);
 }
@@ -44,7 +47,8 @@ QByteArray readBounded(const QString& path) {
 
 MoviePtr loadMovie(const QString& pathAndQuery) {
     static const QString queryMark = QStringLiteral("?num=");
-    const qsizetype mark = pathAndQuery.indexOf(queryMark);
+    // The query follows the file name; a folder may have "?num=" in its own name.
+    const qsizetype mark = pathAndQuery.indexOf(queryMark, pathAndQuery.lastIndexOf(u'/') + 1);
     const QString path = mark < 0 ? pathAndQuery : pathAndQuery.left(mark);
     const QString query = mark < 0 ? QString() : pathAndQuery.mid(mark + queryMark.size(), movie::Limits::QueryChars);
     std::optional<movie::MovieData> data = movie::decodeMovie(readBounded(path));

@@ -72,6 +72,9 @@ private Q_SLOTS:
         QVERIFY(!h.fileThere(QStringLiteral("addbail_movice.swf")));
         QVERIFY(!h.fileThere(QStringLiteral("addbail_movice_little.swf")));
 
+        // The "added" prompt covers the box until it runs out; then the margin call offers the button again.
+        h.scheduler.advance(3500);
+        QVERIFY(!f.PromptText_WithBG.visible());
         offerTopUp(f);
         h.click(f.Img_button_AddBail);
         QCOMPARE(f.Swf_Click_Sound2.movie(), f.ClickSound2Path);
@@ -134,17 +137,42 @@ private Q_SLOTS:
         QVERIFY(!h.fileThere(QStringLiteral("addbail_movice.swf")));
     }
 
-    // The game ends while the movie plays: nothing is credited into the next game's fresh account.
+    void gameEndsDuringTheMovie_data() {
+        QTest::addColumn<int>("clickMs");
+        QTest::addColumn<int>("dialogOpenMs");
+        QTest::newRow("half a second before the end") << 179500 << 0;
+        QTest::newRow("at the 180th second, the result dialog open 3 s") << 179900 << 3000;
+        QTest::newRow("just before the end, the result dialog open 3 s") << 179990 << 3000;
+    }
+    // The game ends while the movie plays: nothing of the top-up outlives its game. A top-up clicked in the last
+    // second used to be paid after the result, with its "added" prompt shown again once the dialog closed.
     void gameEndsDuringTheMovie() {
+        QFETCH(int, clickMs);
+        QFETCH(int, dialogOpenMs);
         MainScreenHarness h;
         FrmMain& f = *h.frm;
         h.startGame();
-        h.scheduler.advance(179 * 1000 + 500);
+        h.scheduler.advance(clickMs - h.scheduler.nowMs());
         offerTopUp(f);
+        bool dialogShown = false;
+        h.dialogs.whileOpen = [&] {
+            dialogShown = true;
+            h.scheduler.advance(dialogOpenMs);
+        };
         h.click(f.Img_button_AddBail);
+        QVERIFY(dialogShown);
         QVERIFY(!f.state.GameRunning);
         QCOMPARE(f.state.FundUsable, 1000000);
         QCOMPARE(f.state.AddBailCount, 0);
+        QCOMPARE(f.state.AddBailClicks, 0);
+        QCOMPARE(f.Lbl_Fund_Usable.caption(), QStringLiteral("1000000"));
+        QVERIFY(!f.PromptText_WithBG.visible());
+        h.scheduler.advance(3000);
+        QVERIFY(!f.PromptBox.visible());
+        QVERIFY(!f.state.AddBailPlaying);
+        QVERIFY(!h.fileThere(QStringLiteral("addbail_movice.swf")));
+        QCOMPARE(f.Lbl_Fund_Usable.foreColor(), normalColour);
+        QCOMPARE(f.Lbl_Customer_Rights.foreColor(), normalColour);
     }
 };
 

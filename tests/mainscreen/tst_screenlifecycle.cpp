@@ -11,6 +11,8 @@ namespace {
 const char* const screenMovieFiles[] = {"Button_Sound.swf", "Button_Sound1.swf", "Button_Sound2.swf", "Tip_Sound1.swf",
                                         "FlashVars.swf"};
 
+enum Leave { ExitButton, CloseBox, DesktopRequest };
+
 } // namespace
 
 class TestScreenLifecycle : public QObject {
@@ -106,6 +108,9 @@ private Q_SLOTS:
         QCOMPARE(f.RankWinyld[0].caption(), QStringLiteral("0.5%"));
         QCOMPARE(f.RankLoseyld[4].caption(), QStringLiteral("-0.1%"));
         QVERIFY(!f.RankWinner[0].visible());
+        // The yield columns end under their headers; the losers' once stood two pixels left of theirs.
+        QCOMPARE(f.RankWinyld[4].designRect().left(), 242.0);
+        QCOMPARE(f.RankLoseyld[4].designRect().left(), 494.0);
         for (const platform::FormTimer* timer :
              {&f.Timer_button_status, &f.Timer_ScrollText, &f.Timer_Tip, &f.Timer_PromptText_WithBG})
             QVERIFY(timer->enabled());
@@ -185,12 +190,22 @@ private Q_SLOTS:
         QVERIFY(!f.Timer_PaintLine.enabled());
     }
 
-    // During a game the close button is refused with a timed prompt of 3.5 seconds, and the game goes on.
+    void closeButtonDuringGame_data() {
+        QTest::addColumn<bool>("byDesktop");
+        QTest::newRow("close box") << false;
+        QTest::newRow("the desktop's close request") << true;
+    }
+    // During a game the close button is refused with a timed prompt of 3.5 seconds, and the game goes on. The
+    // desktop's close request (its own close button, a key) used to be ignored without a word.
     void closeButtonDuringGame() {
+        QFETCH(bool, byDesktop);
         MainScreenHarness h;
         FrmMain& f = *h.frm;
         h.startGame();
-        h.click(f.button_WinClose);
+        if (byDesktop)
+            f.requestClose();
+        else
+            h.click(f.button_WinClose);
         QVERIFY(f.loaded());
         QVERIFY(f.PromptBox.visible());
         QVERIFY(f.PromptText_WithBG.visible());
@@ -240,17 +255,22 @@ private Q_SLOTS:
     }
 
     void leaving_data() {
-        QTest::addColumn<bool>("byClose");
-        QTest::newRow("exit button") << false;
-        QTest::newRow("close button") << true;
+        QTest::addColumn<int>("way");
+        QTest::newRow("exit button") << int(ExitButton);
+        QTest::newRow("close button") << int(CloseBox);
+        QTest::newRow("the desktop's close request") << int(DesktopRequest);
     }
 
-    // Between games both leave for the farewell screen; the screen's movie files and timers go with it.
+    // Between games all leave for the farewell screen; the screen's movie files and timers go with it.
     void leaving() {
-        QFETCH(bool, byClose);
+        QFETCH(int, way);
+        const bool byClose = way != ExitButton;
         MainScreenHarness h;
         FrmMain& f = *h.frm;
-        h.click(byClose ? static_cast<platform::Control&>(f.button_WinClose) : f.Img_button_exit);
+        if (way == DesktopRequest)
+            f.requestClose();
+        else
+            h.click(byClose ? static_cast<platform::Control&>(f.button_WinClose) : f.Img_button_exit);
         QVERIFY(!h.program.globals().MainShown);
         QVERIFY(h.program.globals().ByeShown);
         QCOMPARE(h.nullHost.shown.size(), std::size_t{1});

@@ -5,6 +5,7 @@
 #include "platform/movie/MovieFormat.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -146,20 +147,28 @@ private Q_SLOTS:
     void queryTextIsShown_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("ink");
-        QTest::newRow("lots") << QStringLiteral("?num=+1手") << true;
-        QTest::newRow("amount") << QStringLiteral("?num=-225000元") << true;
-        QTest::newRow("empty text") << QStringLiteral("?num=") << false;
-        QTest::newRow("no query") << QString() << false;
+        QTest::addColumn<QString>("subfolder");
+        QTest::newRow("lots") << QStringLiteral("?num=+1手") << true << QString();
+        QTest::newRow("amount") << QStringLiteral("?num=-225000元") << true << QString();
+        QTest::newRow("empty text") << QStringLiteral("?num=") << false << QString();
+        QTest::newRow("no query") << QString() << false << QString();
+        // The query belongs to the file name: a folder's own name may hold the same mark.
+        QTest::newRow("folder named with the mark") << QStringLiteral("?num=+1手") << true << "game?num=7";
+        QTest::newRow("folder named with the mark, no query") << QString() << false << "game?num=7";
     }
     void queryTextIsShown() {
         QFETCH(QString, query);
         QFETCH(bool, ink);
+        QFETCH(QString, subfolder);
+        QVERIFY(QDir().mkpath(folder.path(subfolder)));
         MovieData data = testmovies::movingRect(1, 30);
         data.layers[0].kind = LayerKind::Text;
         data.layers[0].fromQuery = true;
         data.layers[0].pixelSize = 16;
         data.layers[0].keys = {KeyFrame{.x = 50, .y = 25}};
-        const MoviePtr movie = loadMovie(folder.write(QStringLiteral("text.swf"), encodeMovie(data)) + query);
+        const QString name = (subfolder.isEmpty() ? QString() : subfolder + u'/') + QStringLiteral("text.swf");
+        const MoviePtr movie = loadMovie(folder.write(name, encodeMovie(data)) + query);
+        QCOMPARE(movie->frameCount(), 1);
         QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

@@ -41,31 +41,54 @@ class TestMoviePlayer : public QObject {
     testmovies::MovieFolder folder;
 
 private Q_SLOTS:
-    void advancesAtTheMovieRate_data() {
+    void framesFollowTheClock_data() {
         QTest::addColumn<int>("frames");
         QTest::addColumn<int>("rate");
-        QTest::addColumn<int>("intervalMs");
-        QTest::newRow("20 per second") << 46 << 20 << 50;
-        QTest::newRow("38 per second, rounded") << 539 << 38 << 26;
-        QTest::newRow("16 per second") << 55 << 16 << 63;
+        QTest::newRow("20 per second") << 46 << 20;
+        QTest::newRow("38 per second") << 539 << 38;
+        QTest::newRow("16 per second") << 55 << 16;
     }
-    void advancesAtTheMovieRate() {
+    // On every tick the frame shown is the one the time since Play calls for; the last frame stays until the
+    // movie's length, frames over rate, has passed, then the player halts there.
+    void framesFollowTheClock() {
         QFETCH(int, frames);
         QFETCH(int, rate);
-        QFETCH(int, intervalMs);
         ClickCountingForm form(runtime, QStringLiteral("f"));
         MoviePlayer player(form, QStringLiteral("Swf"));
         player.setMovie(folder.write(QStringLiteral("m.swf"), encodeMovie(testmovies::movingRect(frames, rate))));
+        const qint64 start = scheduler.nowMs();
         player.play();
-        scheduler.advance(intervalMs - 1);
-        QCOMPARE(player.currentFrame(), 0);
-        scheduler.advance(1);
-        QCOMPARE(player.currentFrame(), 1);
-        scheduler.advance(qint64(intervalMs) * (frames - 2));
+        const qint64 lengthMs = qint64(frames) * 1000 / rate;
+        while (player.playing() && scheduler.nowMs() - start <= lengthMs + 100) {
+            scheduler.advance(1);
+            const qint64 t = scheduler.nowMs() - start;
+            QVERIFY2(player.currentFrame() <= std::min<qint64>(t * rate / 1000, frames - 1), "a frame came early");
+            QVERIFY2(player.currentFrame() >= std::min<qint64>((t - 70) * rate / 1000, frames - 1), "a frame is late");
+        }
         QCOMPARE(player.currentFrame(), frames - 1);
-        scheduler.advance(qint64(intervalMs) * 10);
-        QCOMPARE(player.currentFrame(), frames - 1); // halts on its last frame
+        QVERIFY(qAbs(scheduler.nowMs() - start - lengthMs) <= 1000 / rate + 1);
+    }
+
+    // Each frame used to wait for a tick of its own, so a busy program stretched the farewell from 14.2 s to 15.7 s.
+    void aLatePlayerSkipsFramesAndKeepsTheLength() {
+        ClickCountingForm form(runtime, QStringLiteral("f"));
+        MoviePlayer player(form, QStringLiteral("Swf"));
+        player.setMovie(folder.write(QStringLiteral("m.swf"), encodeMovie(testmovies::movingRect(539, 38))));
+        const qint64 start = scheduler.nowMs();
+        player.play();
+        scheduler.busy(1000); // a second's stall: the next tick shows frame 38 at once
+        scheduler.advance(0);
+        QCOMPARE(player.currentFrame(), 38);
+        for (;;) {
+            scheduler.advance(20);
+            if (!player.playing() || scheduler.nowMs() - start > 20000)
+                break;
+            scheduler.busy(60); // every tick comes up to 60 ms late
+        }
         QVERIFY(!player.playing());
+        QCOMPARE(player.currentFrame(), 538);
+        // 539 frames at 38 per second end after 14184 ms; the tick that sees it may come one 80 ms cycle later.
+        QVERIFY2(scheduler.nowMs() - start <= 14184 + 100, "the movie ran longer than its frames at its rate");
     }
 
     void loopRestartsAtTheEnd_data() {

@@ -52,6 +52,7 @@ class TstPlayerFiles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void writableProgramFolderKeepsEverythingBeside();
+    void theInstalledFolderIsNeverThePlayers();
     void installedProgramUsesTheUsersFolders_data();
     void installedProgramUsesTheUsersFolders();
     void startingTablesAreReadUntilThePlayerHasTheirOwn();
@@ -62,11 +63,22 @@ private Q_SLOTS:
 
 void TstPlayerFiles::writableProgramFolderKeepsEverythingBeside() {
     QTemporaryDir program;
-    const PlayerFiles files = playerFilesFor(program.path());
+    const PlayerFiles files = playerFilesFor(program.path(), QStringLiteral("/usr/games"));
     QCOMPARE(files.mediaFolder, program.path());
     QCOMPARE(files.rankFile, program.filePath(QStringLiteral("rank.dat")));
     QVERIFY(files.startingRankFile.isEmpty());
     QCOMPARE(files.rankFileToRead(), files.rankFile);
+}
+
+// Root may write /usr/games, so a writable folder alone does not make it the player's.
+void TstPlayerFiles::theInstalledFolderIsNeverThePlayers() {
+    QTemporaryDir home;
+    QTemporaryDir program;
+    const Env dataVar("XDG_DATA_HOME", home.filePath(QStringLiteral("data")));
+    const Env runtimeVar("XDG_RUNTIME_DIR", home.path());
+    const PlayerFiles files = playerFilesFor(program.path(), program.path() + QStringLiteral("/."));
+    QCOMPARE(files.rankFile, home.filePath(QStringLiteral("data/kivora/rank.dat")));
+    QCOMPARE(files.startingRankFile, program.filePath(QStringLiteral("rank.dat")));
 }
 
 void TstPlayerFiles::installedProgramUsesTheUsersFolders_data() {
@@ -96,6 +108,8 @@ void TstPlayerFiles::installedProgramUsesTheUsersFolders() {
     QTemporaryDir home;
     QTemporaryDir program;
     QVERIFY(QDir(home.path()).mkpath(runtime));
+    // A runtime folder is the user's alone; one that others may enter is passed over.
+    QVERIFY(QFile::setPermissions(home.filePath(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const Env homeVar("HOME", home.path());
     const Env dataVar("XDG_DATA_HOME", dataHome.isNull()          ? QString()
                                        : dataHome.startsWith('!') ? dataHome.mid(1)
@@ -145,10 +159,14 @@ void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
     QTemporaryDir home;
     touch(home.filePath(QStringLiteral("file")));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("program")));
     const QString blocked = home.filePath(QStringLiteral("file"));
     const Env dataVar("XDG_DATA_HOME", dataBlocked ? blocked : home.filePath(QStringLiteral("data")));
     const Env runtimeVar("XDG_RUNTIME_DIR", runtimeBlocked ? blocked : home.filePath(QStringLiteral("run")));
+    // Nor the fallback for a runtime folder that cannot be used, a private folder in the temporary folder.
+    const Env tempVar("TMPDIR", blocked);
 
     const PlayerFiles files = playerFilesOfUser(home.filePath(QStringLiteral("program")));
     QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));

@@ -1,6 +1,7 @@
 // Helpers shared by the ranking tests: tables as text, files as bytes.
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 
@@ -42,6 +43,11 @@ inline QByteArray ReadFile(const QString& path) {
 inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Every name in `folder`: a save leaves nothing behind but rank.dat.
+inline QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace ranking_test

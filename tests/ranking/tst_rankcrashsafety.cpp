@@ -86,7 +86,7 @@ private Q_SLOTS:
             RankTables loaded;
             QVERIFY(LoadRanks(loaded, path));
             QVERIFY(AllRows(loaded) == AllRows(older) || AllRows(loaded) == AllRows(newer));
-            if (QFile::exists(path + ".bak"))
+            if (FolderEntries(dir.path()).size() > 1)
                 ++killedMidSave;
         }
         qInfo("%d of %d kills landed while the backup was being written", killedMidSave, Rounds);

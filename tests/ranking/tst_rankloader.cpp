@@ -73,8 +73,18 @@ private Q_SLOTS:
         QTest::newRow("lowest long has no absolute value")
             << QByteArray("a\t-2147483648\t1\r\n") << false << QStringList{"a/50/5000"};
         QTest::newRow("beyond a double") << QByteArray("a\t1e999\t1\r\n") << false << QStringList{"a/50/5000"};
-        QTest::newRow("largest values fit")
-            << QByteArray("a\t2147483646.5\t-2147483647\r\n") << true << QStringList{"a/2147483646/2147483647"};
+        // Too small for a double is as good as 0, like any other tiny value.
+        QTest::newRow("below a double") << QByteArray("a\t1e-400\t-2.5e-99999999999\r\nb\t0.") + QByteArray(400, '0') +
+                                               "7\t1e-5\r\n"
+                                        << true << QStringList{"a/0/0", "b/0/0"};
+        // An amount may be anything that fits; a yield no more than a game can produce (40,359.6 % won, 100 % lost).
+        QTest::newRow("largest values fit, yields held to a game's")
+            << QByteArray("a\t2147483646.5\t-2147483647\r\n") + QByteArray("w\t0\t0\r\n").repeated(4) +
+                   "b\t2147483647\t1\r\n"
+            << true << QStringList{"a/4035960/2147483647", "w/0/0", "w/0/0", "w/0/0", "w/0/0", "b/10000/1"};
+        QTest::newRow("largest yields a game can produce")
+            << QByteArray("a\t4035960\t1\r\n") + QByteArray("w\t0\t0\r\n").repeated(4) + "b\t10000\t1\r\n"
+            << true << QStringList{"a/4035960/1", "w/0/0", "w/0/0", "w/0/0", "w/0/0", "b/10000/1"};
 
         // Bytes as a program on the Chinese Windows code page wrote them: 张三 and 李四 in GBK.
         QTest::newRow("GBK file of the classic format")

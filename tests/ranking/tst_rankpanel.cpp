@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "RankTestSupport.h"
+#include "ranking/RankCodec.h"
 #include "ranking/RankPanel.h"
 
 using namespace ranking;
@@ -105,6 +106,38 @@ private Q_SLOTS:
         panel.ShowRanks(tables);
         QCOMPARE(screen.labels.size(), 2 * RankRows);
         QCOMPARE((QStringList{screen.labels[0], screen.labels[1], screen.labels[8], screen.labels[9]}), firstAndLast);
+    }
+    // A rank label holds seven characters of its font: every yield a game can produce must show whole, with its
+    // minus sign, not cut at the left as "836.47%" for a stored 2147483647.
+    void yieldLabelsFitEveryYieldAGameCanProduce_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("winner");
+        QTest::addColumn<QString>("loser");
+        QTest::newRow("below 1000 %") << "a\t99999\t1\r\n"
+                                      << "999.99%"
+                                      << "-100.0%";
+        QTest::newRow("from 1000 % whole percents") << "a\t100000\t1\r\n"
+                                                    << "1000%"
+                                                    << "-100.0%";
+        QTest::newRow("largest a game can produce") << "a\t4035960\t1\r\n"
+                                                    << "40359%"
+                                                    << "-100.0%";
+        QTest::newRow("largest a file can hold") << "a\t2147483647\t1\r\n"
+                                                 << "40359%"
+                                                 << "-100.0%";
+    }
+    void yieldLabelsFitEveryYieldAGameCanProduce() {
+        QFETCH(QString, line);
+        QFETCH(QString, winner);
+        QFETCH(QString, loser);
+        RankTables tables;
+        QCOMPARE(ParseRankText(tables, (line.repeated(5) + line.repeated(5)).toLatin1()), std::optional<int>(10));
+        PanelScreen screen;
+        RankPanel panel(screen);
+        panel.ShowRanks(tables);
+        QCOMPARE(screen.labels[0], QStringLiteral("win 0 a ") + winner);
+        QCOMPARE(screen.labels[1], QStringLiteral("lose 0 a ") + loser);
+        QVERIFY(winner.size() <= 7 && loser.size() <= 7);
     }
 };
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QCOMPARE(lines[4], Gb18030("上榜客户5\t10\t1000\r"));
         QCOMPARE(lines[5], Gb18030("上榜客户6\t50\t5000\r"));
         QCOMPARE(lines[9], Gb18030("上榜客户10\t10\t1000\r"));
-        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"rank.dat"});
     }
 
     // Names are stored so that the file keeps one row per line and every character comes back.
@@ -64,17 +64,55 @@ private Q_SLOTS:
         QCOMPARE(AllRows(reloaded), AllRows(tables));
     }
 
-    // A backup left by an interrupted save, even a read-only one, is replaced, never appended to.
-    void replacesLeftoverBackup() {
+    // Whatever lies at the old backup name, a leftover file or a folder, is neither written into nor in the way.
+    void ignoresWhatLiesAtTheBackupName_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("read-only leftover file") << false;
+        QTest::newRow("folder") << true;
+    }
+    void ignoresWhatLiesAtTheBackupName() {
+        QFETCH(bool, folder);
         QTemporaryDir dir;
         const QString backup = path(dir) + ".bak";
-        QVERIFY(WriteFile(backup, "old\t1\t1\r\nold\t2\t2\r\n"));
-        QFile::setPermissions(backup, QFileDevice::ReadOwner);
+        if (folder) {
+            QVERIFY(QDir(dir.path()).mkdir("rank.dat.bak"));
+        } else {
+            QVERIFY(WriteFile(backup, "old\t1\t1\r\nold\t2\t2\r\n"));
+            QFile::setPermissions(backup, QFileDevice::ReadOwner);
+        }
         QVERIFY(SaveRanks(DefaultTables(), path(dir)));
-        RankTables reloaded;
-        QVERIFY(LoadRanks(reloaded, path(dir)));
-        QCOMPARE(AllRows(reloaded), AllRows(DefaultTables()));
-        QVERIFY(!QFile::exists(backup));
+        QCOMPARE(ReadFile(path(dir)), RankFileText(DefaultTables()));
+        QCOMPARE(FolderEntries(dir.path()), (QStringList{"rank.dat", "rank.dat.bak"}));
+    }
+
+    // A save takes over the mode of the file it replaces: a private rank file stays private.
+    void keepsTheFileMode_data() {
+        QTest::addColumn<int>("permissions");
+        QTest::newRow("private") << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QTest::newRow("shared with the group")
+            << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+    }
+    void keepsTheFileMode() {
+        QFETCH(int, permissions);
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(path(dir), "old\t1\t1\r\n"));
+        QVERIFY(QFile::setPermissions(path(dir), QFileDevice::Permissions(permissions)));
+        QVERIFY(SaveRanks(DefaultTables(), path(dir)));
+        QCOMPARE(ReadFile(path(dir)), RankFileText(DefaultTables()));
+        const QFileDevice::Permissions mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFile::permissions(path(dir)) & mask, QFileDevice::Permissions(permissions));
+    }
+
+    // A save that cannot happen says so: the player would otherwise learn of it only by a missing row.
+    void reportsAFailedSave() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("rank.dat"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^kivora: the rank tables could not be saved to .*rank.dat: "));
+        QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"rank.dat"});
     }
 
     // A link planted at the backup path must not lead the save into another file.
@@ -92,9 +130,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(WriteFile(path(dir), "old\t1\t1\r\n"));
         QFile::setPermissions(path(dir), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be saved.*read-only"));
         QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
         QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));
-        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"rank.dat"});
     }
 
     // The disk fills up part way through the new file: the old one stays whole and no half-written backup remains.
@@ -104,10 +143,11 @@ private Q_SLOTS:
         {
             FullDisk full(20);
             QVERIFY(full.holds());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be saved"));
             QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
         }
         QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));
-        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"rank.dat"});
     }
 
     void leavesReadOnlyFolderAlone() {
@@ -117,10 +157,11 @@ private Q_SLOTS:
             ReadOnlyFolder readOnly(dir.path());
             if (!readOnly.holds())
                 QSKIP("this process cannot make a folder read-only for itself");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be saved"));
             QVERIFY(!SaveRanks(DefaultTables(), path(dir)));
         }
         QCOMPARE(ReadFile(path(dir)), QByteArray("old\t1\t1\r\n"));
-        QVERIFY(!QFile::exists(path(dir) + ".bak"));
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"rank.dat"});
     }
 };
 

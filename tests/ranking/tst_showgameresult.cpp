@@ -6,6 +6,7 @@
 #include "ReadOnlyFolder.h"
 #include "RecordingResultScreen.h"
 #include "platform/Dialogs.h"
+#include "ranking/GameResultRules.h"
 #include "ranking/RankFile.h"
 #include "ranking/ShowGameResult.h"
 
@@ -163,6 +164,60 @@ private Q_SLOTS:
         QCOMPARE(AllRows(saved), AllRows(ending.tables));
     }
 
+    // Two copies of the game share a folder: a row the other saved after this one loaded the tables stays.
+    void keepsRowsAnotherCopySavedMeanwhile() {
+        QTemporaryDir dir;
+        const QString rankFile = dir.filePath("rank.dat");
+        QVERIFY(SaveRanks(DefaultTables(), rankFile));
+        Ending ending; // loaded the defaults at its start
+        RankTables other = DefaultTables();
+        ColumnsOf(other, WinnersSide).names[InsertRank(other, WinnersSide, 2000, 200000)] = QStringLiteral("李四");
+        QVERIFY(SaveRanks(other, rankFile));
+
+        ending.dialogs.answers = {QStringLiteral("张三")};
+        ending.run(dir.path(), 1123400, 0);
+        RankTables saved;
+        QVERIFY(LoadRanks(saved, rankFile));
+        QCOMPARE(RowText(saved, 0), QStringLiteral("李四/2000/200000"));
+        QCOMPARE(RowText(saved, 1), QStringLiteral("张三/1234/123400"));
+        QCOMPARE(RowText(saved, 2), QStringLiteral("上榜客户1/50/5000"));
+        QCOMPARE(AllRows(ending.tables), AllRows(saved));
+        QCOMPARE(ending.tables.RankHighlightKind, qint16(1));
+        QCOMPARE(ending.tables.RankHighlightRow, qint16(1));
+    }
+
+    // A file the game could not read went to the defaults at the start; its rows must not be lost by the save.
+    void keepsAFileItCouldNotRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray nineGood;
+        for (int line = 0; line < 9; ++line)
+            nineGood += "n" + QByteArray::number(line) + "\t" + QByteArray::number(900 - line) + "\t1\r\n";
+        QTest::newRow("a number beyond 32 bits") << nineGood + "x\t4294967296\t1\r\n";
+        QTest::newRow("a number beyond a double") << nineGood + "x\t1\t1e999\r\n";
+    }
+    void keepsAFileItCouldNotRead() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString rankFile = dir.filePath("rank.dat");
+        QVERIFY(WriteFile(rankFile, bytes));
+        Ending ending;
+        QVERIFY(!LoadRanks(ending.tables, rankFile));
+        SetDefaultRanks(ending.tables);
+
+        ending.dialogs.answers = {QStringLiteral("张三")};
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^kivora: .*rank.dat could not be read; it is kept as .*rank.dat."
+                                                "unreadable-\\d{8}-\\d{6}$"));
+        ending.run(dir.path(), 1123400, 0);
+        const QStringList kept = QDir(dir.path()).entryList({"rank.dat.unreadable-*"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ReadFile(dir.filePath(kept.front())), bytes);
+        RankTables saved;
+        QVERIFY(LoadRanks(saved, rankFile));
+        QCOMPARE(AllRows(saved), AllRows(ending.tables));
+        QCOMPARE(RowText(saved, 0), QStringLiteral("张三/1234/123400"));
+    }
+
     // In a read-only folder the game still ends normally: the row is in the tables, the old file unchanged.
     void survivesReadOnlyFolder() {
         QTemporaryDir dir;
@@ -175,13 +230,14 @@ private Q_SLOTS:
             ReadOnlyFolder readOnly(dir.path());
             if (!readOnly.holds())
                 QSKIP("this process cannot make a folder read-only for itself");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be saved"));
             ending.run(dir.path(), 1123400, 0);
         }
         QCOMPARE(RowText(ending.tables, 0), QStringLiteral("张三/1234/123400"));
         QVERIFY(ending.screen.calls.contains("show ranks"));
         QCOMPARE(ending.screen.calls.last(), QStringLiteral("panel 1"));
         QCOMPARE(ReadFile(rankFile), before);
-        QVERIFY(!QFile::exists(rankFile + ".bak"));
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"rank.dat"});
     }
 };
 

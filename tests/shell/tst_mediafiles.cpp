@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +39,10 @@ private Q_SLOTS:
     void writesEveryResourceReadOnly();
     void staleReadOnlyFileIsKeptThenDeleted();
     void unwritableFolderFailsQuietly();
-    void plantedLinkIsNotFollowed();
+    void plantedLinkLeavesItsTargetAlone_data();
+    void plantedLinkLeavesItsTargetAlone();
+    void plantedPipeNeitherHangsNorStays();
+    void anotherCopysMovieStaysUntilItsDone();
     void filesOfTheRunAreDeletedAtOnce();
 };
 
@@ -83,21 +89,68 @@ void TstMediaFiles::unwritableFolderFailsQuietly() {
     ModFileAttrib::DeleteMediaFile(notAFolder + QStringLiteral("/Swf_Bye.swf"));
 }
 
-void TstMediaFiles::plantedLinkIsNotFollowed() {
+// A link planted at a movie's name leads nowhere: neither its target's content nor its mode changes. A hard link
+// gives the target a second name, so a mode change through that name would reach the target.
+void TstMediaFiles::plantedLinkLeavesItsTargetAlone_data() {
+    QTest::addColumn<bool>("hard");
+    QTest::newRow("symbolic link") << false;
+    QTest::newRow("hard link") << true;
+}
+
+void TstMediaFiles::plantedLinkLeavesItsTargetAlone() {
+    QFETCH(bool, hard);
     TestRuntime t;
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
     Program program(t.runtime, dir.path(), {});
-    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    const QString victim = (hard ? dir : elsewhere).filePath(QStringLiteral("victim.txt"));
     writeFile(victim, "precious", QFile::ReadOwner | QFile::WriteOwner);
     const QString path = dir.filePath(QStringLiteral("Provider_blink.swf"));
-    QVERIFY(QFile::link(victim, path));
+    if (hard)
+        QCOMPARE(::link(QFile::encodeName(victim).constData(), QFile::encodeName(path).constData()), 0);
+    else
+        QVERIFY(QFile::link(victim, path));
 
     ModRunMain::WriteResFile(program, 108, QStringLiteral("CUSTOM"), path);
     ModFileAttrib::DeleteMediaFile(path);
     QVERIFY(!platform::fileExists(path));
     QCOMPARE(contents(victim), QByteArray("precious"));
-    QCOMPARE(QFile::permissions(victim) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner | QFile::WriteOwner);
+    const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                        QFile::ExeOther;
+    QCOMPARE(QFile::permissions(victim) & modeBits, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Opening a pipe waits for its other end: the logo would freeze, and so would every later start.
+void TstMediaFiles::plantedPipeNeitherHangsNorStays() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path(), {});
+    const QString path = dir.filePath(QStringLiteral("Provider_blink.swf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+
+    ModRunMain::WriteResFile(program, 108, QStringLiteral("CUSTOM"), path);
+    ModFileAttrib::DeleteMediaFile(path);
+    QVERIFY(!platform::fileExists(path));
+}
+
+// Two copies of the game (two users, or two sessions) may share a folder: one copy's end must not take away the
+// movies the other still plays. The other copy is played here by a descriptor of its own.
+void TstMediaFiles::anotherCopysMovieStaysUntilItsDone() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path(), {});
+    const QString path = dir.filePath(QStringLiteral("Button_Sound1.swf"));
+    QVERIFY(ModRunMain::WriteResFile(program, 103, QStringLiteral("CUSTOM"), path));
+    const int otherCopy = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    QVERIFY(otherCopy >= 0);
+    QCOMPARE(::flock(otherCopy, LOCK_SH), 0);
+
+    ModFileAttrib::DeleteMediaFile(path);
+    QCOMPARE(contents(path), customResource(103));
+    ::close(otherCopy);
+    ModFileAttrib::DeleteMediaFile(path);
+    QVERIFY(!platform::fileExists(path));
 }
 
 // An end that skips the screens' unloads still removes every movie file the run used, and nothing else.

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void startsAndEnds();
     void secondCopyEndsAtOnceWithoutMessage();
     void startupErrorIsShownAndEndsTheProgram();
+    void unknownFolderEndsTheProgramInsteadOfUsingTheRoot();
     void activationRaisesTheShownScreen();
 };
 
@@ -94,6 +95,18 @@ void TstStartup::startupErrorIsShownAndEndsTheProgram() {
     QCOMPARE(box.icon, platform::MessageIcon::Critical);
     QCOMPARE(box.text,
              QStringLiteral("启动 Kivora 时遇到问题，找不到资源，应用程序无法继续运行，请与应用程序提供商联系解决。"));
+}
+
+// An empty folder would make every file name a name in the root: as root the game wrote its files there.
+void TstStartup::unknownFolderEndsTheProgramInsteadOfUsingTheRoot() {
+    TestRuntime t;
+    Program program(t.runtime, QString(), screenForms());
+    QVERIFY(!ModRunMain::Main(program, runsAlone()));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(program.globals().AppPath.isEmpty());
+    QVERIFY(!program.globals().TipLoaded);
+    QCOMPARE(t.dialogs.shown.size(), 1u);
+    QVERIFY(t.dialogs.shown.front().text.contains(QStringLiteral("找不到程序所在的文件夹")));
 }
 
 void TstStartup::activationRaisesTheShownScreen() {

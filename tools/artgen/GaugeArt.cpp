@@ -8,7 +8,10 @@
 using namespace art;
 
 void paintGauge(QPainter& p, const PictureEntry& e, const ArtSources& src) {
-    const QRectF card(1, 1, 164, 133);
+    // GaugeBoard1 at 805, 42: the screen shows through the card's round corners and around its edge, so the box
+    // itself never shows.
+    paintScreenBehind(p, QPointF(805, 42), src);
+    const QRectF card(1, 1, 164, 134);
     panel(p, card, 12, color::navy.lighter(115), color::navy, color::navyLine);
 
     const QString caption = src.text(QStringLiteral("gauge.caption"));

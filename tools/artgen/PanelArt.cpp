@@ -159,8 +159,10 @@ void paintResultBox(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     p.drawRoundedRect(stage.adjusted(-1, -1, 1, 1), 6, 6);
 
     const QString word = src.text(QStringLiteral("result.%1").arg(e.index));
-    const QFont f = cjk(12, true);
-    const QRectF badge(272 - 26, 1, 52, 14);
+    // The tag sits whole in the strip above the movie, 2 to 15, and at its left, where the result dialog leaves it
+    // in sight.
+    const QFont f = cjk(11, true);
+    const QRectF badge(24, 2, 52, 13);
     p.setPen(Qt::NoPen);
     p.setBrush(profit ? color::gold : QColor(0xD6, 0xE4, 0xEE));
     p.drawRoundedRect(badge, 7, 7);

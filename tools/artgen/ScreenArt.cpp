@@ -50,20 +50,19 @@ void titleArea(QPainter& p, const ArtSources& src) {
 }
 
 void windowGlyphs(QPainter& p) {
-    // button_WinMin at 935, 5 and button_WinClose at 981, 5 lie over the first and last of these.
-    const qreal xs[] = {935, 958, 981};
-    for (int i = 0; i < 3; ++i) {
+    // button_WinMin at 935, 5 and button_WinClose at 981, 5 lie over these; the screen is always full, so it draws
+    // no maximise box.
+    const qreal xs[] = {935, 981};
+    for (int i = 0; i < 2; ++i) {
         const QRectF r(xs[i] + 0.5, 5.5, 19, 19);
         p.setPen(QPen(QColor(255, 255, 255, 60), 1));
-        p.setBrush(i == 2 ? QColor(0xE5, 0x39, 0x35, 200) : QColor(255, 255, 255, 25));
+        p.setBrush(i == 1 ? QColor(0xE5, 0x39, 0x35, 200) : QColor(255, 255, 255, 25));
         p.drawRoundedRect(r, 5, 5);
         p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         const QPointF c = r.center();
         if (i == 0)
             p.drawLine(c + QPointF(-5, 4), c + QPointF(5, 4));
-        else if (i == 1)
-            p.drawRect(QRectF(c.x() - 5, c.y() - 4.5, 10, 9));
         else {
             p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
             p.drawLine(c + QPointF(4.5, -4.5), c + QPointF(-4.5, 4.5));
@@ -84,6 +83,36 @@ void clockPanel(QPainter& p, const ArtSources& src) {
     caption(p, QRectF(711, 132, 24, 29), Qt::AlignLeft, src.text(QStringLiteral("screen.points")), f, c);
 }
 
+// What the chart's place shows while no game runs (the chart box is hidden then): the grid, dimmed, a faint line
+// of what is to come and an invitation to start.
+void idleChart(QPainter& p, const ArtSources& src) {
+    const QRectF well(Chart, QSizeF(549, 245));
+    QRadialGradient depth(well.center(), well.width() * 0.6);
+    depth.setColorAt(0, QColor(0x10, 0x26, 0x4A));
+    depth.setColorAt(1, QColor(0x04, 0x0C, 0x1C));
+    p.fillRect(well, depth);
+    const QColor grid(0x2A, 0x4C, 0x80, 110);
+    for (const int x : GridX)
+        p.fillRect(QRectF(Chart.x() + x, Chart.y(), 1, 245), grid);
+    for (const int y : GridY)
+        p.fillRect(QRectF(Chart.x(), Chart.y() + y, 549, 1), grid);
+    QPainterPath hint;
+    hint.moveTo(Chart + QPointF(4, 122));
+    hint.cubicTo(Chart + QPointF(120, 60), Chart + QPointF(200, 190), Chart + QPointF(300, 110));
+    hint.cubicTo(Chart + QPointF(380, 50), Chart + QPointF(450, 150), Chart + QPointF(545, 80));
+    p.setPen(QPen(QColor(0xE5, 0x39, 0x35, 70), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hint);
+    const QRectF plate(well.center().x() - 170, well.center().y() - 42, 340, 84);
+    p.setPen(QPen(QColor(0xF4, 0xB6, 0x3F, 120), 1));
+    p.setBrush(QColor(0x0A, 0x1A, 0x33, 200));
+    p.drawRoundedRect(plate, 14, 14);
+    caption(p, QRectF(plate.left(), plate.top() + 8, plate.width(), 34), Qt::AlignHCenter,
+            src.text(QStringLiteral("chart.idle.title")), cjk(24, true), color::gold);
+    caption(p, QRectF(plate.left(), plate.top() + 44, plate.width(), 28), Qt::AlignHCenter,
+            src.text(QStringLiteral("chart.idle.hint")), cjk(15), QColor(0xCF, 0xE2, 0xFF));
+}
+
 void chartFrame(QPainter& p, const ArtSources& src) {
     panel(p, QRectF(56, 172, 664, 304), 14, color::navy.lighter(112), color::navy, color::navyLine);
     caption(p, QRectF(72, 175, 300, 22), Qt::AlignLeft, src.text(QStringLiteral("screen.chart")), cjk(15, true),
@@ -91,6 +120,7 @@ void chartFrame(QPainter& p, const ArtSources& src) {
     p.setPen(QPen(color::navyLine.lighter(150), 1));
     p.setBrush(Qt::black);
     p.drawRect(QRectF(Chart.x() - 1.5, Chart.y() - 1.5, 552, 248));
+    idleChart(p, src);
 
     const QFont f = sans(11, QFont::Bold);
     const QColor c(0xA9, 0xC4, 0xEA);

@@ -45,7 +45,9 @@ void ScreenComposer::drawBase(QPainter& p, bool running) const {
     for (int i = 0; i < 6; ++i)
         label(p, QRectF(862, tops[i], 83, 18), QString::fromLatin1(values[running][i]),
               FontSpec{QStringLiteral("Verdana"), 12, true, true}, AccountGreen, Qt::AlignRight);
-    drawScreenPicture(p, QStringLiteral("Share_List_Grid"), 114, 199);
+    // The chart box shows only during a game; between games the background's idle chart lies there.
+    if (running)
+        drawScreenPicture(p, QStringLiteral("Share_List_Grid"), 114, 199);
     drawPicture(p, QStringLiteral("MP"), running ? 7 : 0, 805, 42);
     // Round buttons: start only between games, stop only during one, exit only between games.
     drawPicture(p, QStringLiteral("Img_button_start_Res"), running ? 1 : 0, 614, 547);

@@ -1,7 +1,9 @@
 // kivora_moviegen OUTDIR SOURCE...: packs each movie source NAME.movie into OUTDIR/NAME.swf.
 // kivora_moviegen --preview ...: renders frames of a packed movie to PNG files (see Preview.h).
+// kivora_moviegen --sound-levels: prints the peak and loudness of every synthesised sound as a Markdown table.
 #include "platform/movie/MovieCodec.h"
 #include "tools/moviegen/Preview.h"
+#include "tools/moviegen/SoundSynth.h"
 #include "tools/moviegen/SourceParser.h"
 
 #include <QFile>
@@ -16,6 +18,16 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--preview"))
         return moviegen::preview(args.mid(2));
+    if (args.value(1) == QLatin1String("--sound-levels")) {
+        std::printf(
+            "| Sound | Length | Peak | Loudness (loudest 100 ms) | RMS (whole sound) |\n|---|---|---|---|---|\n");
+        for (const QString& name : moviegen::soundNames()) {
+            const moviegen::SoundLevels l = moviegen::measureSound(name);
+            std::printf("| %s | %.0f ms | %.1f dBFS | %.1f dBFS | %.1f dBFS |\n", qPrintable(name), l.lengthMs,
+                        l.peakDb, l.loudnessDb, l.rmsDb);
+        }
+        return 0;
+    }
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: kivora_moviegen OUTDIR SOURCE...\n");
         return 2;

@@ -1,0 +1,36 @@
+// flock on the folder itself: no lock file is left in the game's folder, and the lock goes with the process.
+#include "platform/FolderLock.h"
+
+#include "platform/FilePaths.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <time.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kAttempts = 100;
+constexpr long kPauseNanoseconds = 10'000'000;
+
+} // namespace
+
+FolderLock::FolderLock(const QString& folder)
+    : folder_(::open(pathBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!folder_.valid())
+        return;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (::flock(folder_.fd(), LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return;
+        const timespec pause{0, kPauseNanoseconds};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+} // namespace platform

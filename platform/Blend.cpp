@@ -28,18 +28,18 @@ void blendOnto(QImage& target, const QImage& source, const QRect& rect, int opac
     }
     // Two channels at a time: red and blue, then alpha and green, each lane 16 bits wide. Every lane sum stays
     // below 65536 because source and target weights add up to 255.
-    const quint32 a = static_cast<quint32>(opacity);
-    const quint32 b = 255u - a;
-    auto mix = [a, b](quint32 s, quint32 d) {
-        const quint32 t = (s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * b + 0x00800080u;
+    const std::uint32_t a = static_cast<std::uint32_t>(opacity);
+    const std::uint32_t b = 255u - a;
+    auto mix = [a, b](std::uint32_t s, std::uint32_t d) {
+        const std::uint32_t t = (s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * b + 0x00800080u;
         return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; // each lane rounded to nearest of t / 255
     };
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
         const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(y)) + area.left();
         for (int i = 0, n = area.width(); i < n; ++i) {
-            const quint32 s = from[i];
-            const quint32 d = dst[i];
+            const std::uint32_t s = from[i];
+            const std::uint32_t d = dst[i];
             dst[i] = 0xff000000u | mix(s, d) | (mix(s >> 8, d >> 8) << 8);
         }
     }

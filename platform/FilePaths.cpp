@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-constexpr char16_t kEscapeBase = 0xDC00; // U+DC80 to U+DCFF carry the bytes 0x80 to 0xFF
+constexpr char16_t EscapeBase = 0xDC00; // U+DC80 to U+DCFF carry the bytes 0x80 to 0xFF
 
 // The length of the valid UTF-8 sequence at `at`, or 0 when the byte there does not start one.
 qsizetype validSequence(QByteArrayView bytes, qsizetype at) {
@@ -47,7 +47,7 @@ QString pathFromBytes(QByteArrayView bytes) {
     while (at < bytes.size()) {
         const qsizetype length = validSequence(bytes, at);
         if (length == 0) {
-            path += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[at])));
+            path += QChar(char16_t(EscapeBase + static_cast<unsigned char>(bytes[at])));
             ++at;
             continue;
         }
@@ -64,11 +64,11 @@ QByteArray pathBytes(QStringView path) {
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t unit = path[i].unicode();
         const bool escapedByte =
-            unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF && (i == 0 || !path[i - 1].isHighSurrogate());
+            unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF && (i == 0 || !path[i - 1].isHighSurrogate());
         if (!escapedByte)
             continue;
         bytes += path.sliced(start, i - start).toUtf8();
-        bytes += char(unit - kEscapeBase);
+        bytes += char(unit - EscapeBase);
         start = i + 1;
     }
     bytes += path.sliced(start).toUtf8();

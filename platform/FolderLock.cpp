@@ -4,6 +4,7 @@
 #include "platform/FilePaths.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <time.h>
@@ -12,8 +13,8 @@ namespace platform {
 
 namespace {
 
-constexpr int kAttempts = 100;
-constexpr long kPauseNanoseconds = 10'000'000;
+constexpr int Attempts = 100;
+constexpr std::int32_t PauseNanoseconds = 10'000'000;
 
 } // namespace
 
@@ -21,14 +22,14 @@ FolderLock::FolderLock(const QString& folder)
     : folder_(::open(pathBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (!folder_.valid())
         return;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (::flock(folder_.fd(), LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
             return;
-        const timespec pause{0, kPauseNanoseconds};
+        const timespec pause{0, PauseNanoseconds};
         ::nanosleep(&pause, nullptr);
     }
 }

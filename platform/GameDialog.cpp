@@ -2,6 +2,7 @@
 #include "platform/GameDialog.h"
 
 #include "platform/Fonts.h"
+#include "platform/Placement.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,19 +20,17 @@ namespace platform {
 namespace {
 
 // The trading screen's colours, so the box reads as part of it.
-const QColor kNight{0x0A, 0x1A, 0x33};
-const QColor kNavy{0x12, 0x2C, 0x55};
-const QColor kGold{0xF4, 0xB6, 0x3F};
-const QColor kGoldDeep{0xC9, 0x86, 0x12};
-const QColor kRed{0xE5, 0x39, 0x35};
+const QColor Night{0x0A, 0x1A, 0x33};
+const QColor Navy{0x12, 0x2C, 0x55};
+const QColor Gold{0xF4, 0xB6, 0x3F};
+const QColor GoldDeep{0xC9, 0x86, 0x12};
+const QColor Red{0xE5, 0x39, 0x35};
 
 // Design sizes, in pixels of the 1024 x 768 screen.
-constexpr int kWidth = 440;
-constexpr int kTitleHeight = 34;
-constexpr int kMargin = 20;
-constexpr int kIconSize = 36;
-constexpr double kDesignWidth = 1024;
-constexpr double kDesignHeight = 768;
+constexpr int Width = 440;
+constexpr int TitleHeight = 34;
+constexpr int Margin = 20;
+constexpr int IconSize = 36;
 
 QString hex(const QColor& c) {
     return c.name(QColor::HexRgb);
@@ -45,7 +44,7 @@ GameDialog::GameDialog(QWidget* over, const QString& title, const QString& text,
     setWindowTitle(title);
     setModal(true);
     const QSize area = over ? over->window()->size() : QGuiApplication::primaryScreen()->size();
-    scale_ = std::min(area.width() / kDesignWidth, area.height() / kDesignHeight);
+    scale_ = Placement::fitting(area).scale;
     QFont font = makeFont({QStringLiteral("黑体"), 11});
     font.setPixelSize(px(15));
     setFont(font);
@@ -59,7 +58,7 @@ GameDialog::GameDialog(QWidget* over, const QString& title, const QString& text,
     : GameDialog(over, title, text, icon == MessageIcon::Critical) {
     withIcon_ = true;
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(kMargin + kIconSize + 14), px(kTitleHeight + kMargin), px(kMargin), px(kMargin));
+    layout->setContentsMargins(px(Margin + IconSize + 14), px(TitleHeight + Margin), px(Margin), px(Margin));
     layout->setSpacing(px(16));
     layout->addWidget(body_);
     addButtons(false);
@@ -71,19 +70,19 @@ GameDialog::GameDialog(QWidget* over, const QString& title, const QString& promp
     : GameDialog(over, title, prompt, false) {
     maxLength_ = maxLength;
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(kMargin), px(kTitleHeight + kMargin), px(kMargin), px(kMargin));
+    layout->setContentsMargins(px(Margin), px(TitleHeight + Margin), px(Margin), px(Margin));
     layout->setSpacing(px(10));
     layout->addWidget(body_);
     field_ = new QLineEdit(defaultText, this);
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: %1; border: %2px solid %3;"
                                          " border-radius: %4px; padding: %5px %6px; selection-background-color: %7; }")
-                              .arg(hex(kNight))
+                              .arg(hex(Night))
                               .arg(px(2))
-                              .arg(hex(kGold))
+                              .arg(hex(Gold))
                               .arg(px(4))
                               .arg(px(4))
                               .arg(px(8))
-                              .arg(hex(kGoldDeep)));
+                              .arg(hex(GoldDeep)));
     field_->selectAll();
     layout->addWidget(field_);
     remaining_ = new QLabel(this);
@@ -114,14 +113,14 @@ void GameDialog::addButtons(bool withCancel) {
                        "QPushButton:pressed { background: %8; padding-top: %4px; }"
                        "QPushButton:disabled { color: #8A93A6; border-color: #56627A; background: #33415E; }"
                        "QPushButton:focus { outline: none; }")
-            .arg(hex(kNight))
+            .arg(hex(Night))
             .arg(px(96))
             .arg(px(32))
             .arg(px(1))
-            .arg(hex(kGoldDeep))
+            .arg(hex(GoldDeep))
             .arg(px(6))
-            .arg(hex(kGold))
-            .arg(hex(kGoldDeep));
+            .arg(hex(Gold))
+            .arg(hex(GoldDeep));
     auto* row = new QHBoxLayout;
     row->setSpacing(px(14));
     row->addStretch();
@@ -146,10 +145,10 @@ void GameDialog::updateRemaining() {
     const auto left = maxLength_ - field_->text().size();
     if (left >= 0) {
         remaining_->setText(QStringLiteral("还可输入 %1 个字").arg(left));
-        remaining_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kGold)));
+        remaining_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(Gold)));
     } else {
         remaining_->setText(QStringLiteral("超出 %1 个字，请删短").arg(-left));
-        remaining_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(hex(kRed)));
+        remaining_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(hex(Red)));
     }
     accept_->setEnabled(left >= 0);
 }
@@ -168,9 +167,9 @@ bool GameDialog::acceptEnabled() const {
 
 // Centred on the window it is shown over, which is where the presentation centres the design.
 void GameDialog::placeOver(QWidget* over) {
-    setFixedWidth(px(kWidth));
+    setFixedWidth(px(Width));
     adjustSize();
-    setFixedSize(px(kWidth), std::max(height(), px(kTitleHeight + 2 * kMargin + kIconSize)));
+    setFixedSize(px(Width), std::max(height(), px(TitleHeight + 2 * Margin + IconSize)));
     const QRect area = over ? over->window()->geometry() : QGuiApplication::primaryScreen()->geometry();
     move(area.center() - rect().center());
 }
@@ -180,34 +179,34 @@ void GameDialog::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
     QLinearGradient body(r.topLeft(), r.bottomLeft());
-    body.setColorAt(0, kNavy);
-    body.setColorAt(1, kNight);
+    body.setColorAt(0, Navy);
+    body.setColorAt(1, Night);
     p.fillRect(r, body);
     // Title strip: gold, with the title in navy.
-    const QRectF strip(0, 0, r.width(), px(kTitleHeight));
+    const QRectF strip(0, 0, r.width(), px(TitleHeight));
     QLinearGradient gold(strip.topLeft(), strip.bottomLeft());
     gold.setColorAt(0, QColor(0xFF, 0xD9, 0x7A));
-    gold.setColorAt(1, kGold);
+    gold.setColorAt(1, Gold);
     p.fillRect(strip, gold);
     QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setPixelSize(px(16));
     p.setFont(titleFont);
-    p.setPen(kNight);
-    p.drawText(strip.adjusted(px(kMargin), 0, -px(kMargin), 0), Qt::AlignVCenter | Qt::AlignLeft, title_);
+    p.setPen(Night);
+    p.drawText(strip.adjusted(px(Margin), 0, -px(Margin), 0), Qt::AlignVCenter | Qt::AlignLeft, title_);
     // Frame: gold outside, a thin deep-gold line inside.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGold, px(3)));
+    p.setPen(QPen(Gold, px(3)));
     p.drawRect(r.adjusted(px(1.5), px(1.5), -px(1.5), -px(1.5)));
-    p.setPen(QPen(kGoldDeep, 1));
+    p.setPen(QPen(GoldDeep, 1));
     p.drawRect(r.adjusted(px(4), px(4), -px(4), -px(4)));
     if (!withIcon_)
         return;
     // The game's own icon: a gold disc with "i", or a red one with "!".
-    const QRectF disc(px(kMargin), px(kTitleHeight + kMargin), px(kIconSize), px(kIconSize));
+    const QRectF disc(px(Margin), px(TitleHeight + Margin), px(IconSize), px(IconSize));
     QRadialGradient shine(disc.center() - QPointF(disc.width() / 5, disc.height() / 5), disc.width() * 0.7);
     shine.setColorAt(0, critical_ ? QColor(0xFF, 0x8A, 0x80) : QColor(0xFF, 0xE7, 0xA3));
-    shine.setColorAt(1, critical_ ? kRed : kGoldDeep);
+    shine.setColorAt(1, critical_ ? Red : GoldDeep);
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     p.drawEllipse(disc);
@@ -215,7 +214,7 @@ void GameDialog::paintEvent(QPaintEvent*) {
     glyph.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
     glyph.setPixelSize(px(24));
     p.setFont(glyph);
-    p.setPen(critical_ ? Qt::white : kNight);
+    p.setPen(critical_ ? Qt::white : Night);
     p.drawText(disc, Qt::AlignCenter, critical_ ? QStringLiteral("!") : QStringLiteral("i"));
 }
 

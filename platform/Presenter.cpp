@@ -187,7 +187,7 @@ void Presenter::send(const std::vector<Change>& changes) {
             dirty += change.device;
             break;
         case Kind::Put:
-            if (qint64(change.device.width()) * change.device.height() > screen_->largestPut()) {
+            if (std::int64_t(change.device.width()) * change.device.height() > screen_->largestPut()) {
                 dirty += change.device;
                 break;
             }
@@ -212,7 +212,7 @@ void Presenter::send(const std::vector<Change>& changes) {
     constexpr int FewRectangles = 4;
     const QRegion parts = dirty.rectCount() <= FewRectangles ? dirty : QRegion(dirty.boundingRect());
     for (const QRect& part : parts) {
-        if (qint64(part.width()) * part.height() > screen_->largestPut()) {
+        if (std::int64_t(part.width()) * part.height() > screen_->largestPut()) {
             repaintByToolkit(part);
             continue;
         }

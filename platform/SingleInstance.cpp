@@ -23,11 +23,11 @@ namespace platform {
 namespace {
 
 // A later start sends one byte; anything longer is not one of ours and gets no more attention than that.
-constexpr int kMaxCodesPerSender = 4;
+constexpr int MaxCodesPerSender = 4;
 // Senders that connect and never send are dropped oldest first beyond this many, so they cannot use up descriptors.
-constexpr int kMaxOpenSenders = 16;
+constexpr int MaxOpenSenders = 16;
 // When accept fails for want of descriptors or memory, the waiting connection would wake the loop at once again.
-constexpr int kAcceptBackOffMs = 250;
+constexpr int AcceptBackOffMs = 250;
 
 int localSocket() {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -144,7 +144,7 @@ void SingleInstance::Impl::dropOldestSenders() {
     for (Sender* sender : all)
         open += sender->open();
     for (Sender* sender : all) {
-        if (open <= kMaxOpenSenders)
+        if (open <= MaxOpenSenders)
             return;
         if (sender->open()) {
             sender->finish();
@@ -164,13 +164,13 @@ SingleInstance::Impl::acceptSenders(const std::function<void(int)>& onActivate) 
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 accepting->setEnabled(false);
-                QTimer::singleShot(kAcceptBackOffMs, accepting.get(), [this] { accepting->setEnabled(true); });
+                QTimer::singleShot(AcceptBackOffMs, accepting.get(), [this] { accepting->setEnabled(true); });
             }
             return;
         }
         auto* sender = new Sender(fd, &senders);
         QObject::connect(sender, &QSocketNotifier::activated, sender, [sender, onActivate] {
-            char bytes[kMaxCodesPerSender];
+            char bytes[MaxCodesPerSender];
             const ssize_t n = ::read(int(sender->socket()), bytes, sizeof bytes);
             if (n < 0 && (errno == EAGAIN || errno == EINTR))
                 return;

@@ -58,7 +58,7 @@ RankTables WithNewRow(RankTables onDisk, RankTables tables, RankSide side, int r
         const int at = InsertRank(onDisk, side, ours.yields[row], ours.amounts[row]);
         ColumnsOf(onDisk, side).names[at] = ours.names[row];
         onDisk.RankHighlightKind = tables.RankHighlightKind;
-        onDisk.RankHighlightRow = qint16(at);
+        onDisk.RankHighlightRow = std::int16_t(at);
     }
     return onDisk;
 }

@@ -47,7 +47,7 @@ bool IsDecimalNumber(QStringView text) {
 // its first significant digit against the decimal point, moved by the exponent (which saturates).
 bool IsBelowOne(QStringView text) {
     qsizetype at = (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
-    qint64 order = 0; // the power of ten of the first significant digit, before the exponent
+    std::int64_t order = 0; // the power of ten of the first significant digit, before the exponent
     bool significant = false;
     bool fraction = false;
     for (; at < text.size() && (IsDigit(text[at]) || text[at] == u'.'); ++at) {
@@ -64,11 +64,11 @@ bool IsBelowOne(QStringView text) {
     }
     if (!significant)
         return true;
-    qint64 exponent = 0;
+    std::int64_t exponent = 0;
     const bool negative = at + 1 < text.size() && text[at + 1] == u'-';
     for (at += (at < text.size()) ? 1 : 0; at < text.size(); ++at)
         if (IsDigit(text[at]))
-            exponent = std::min<qint64>(exponent * 10 + (text[at].unicode() - u'0'), 1'000'000'000);
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[at].unicode() - u'0'), 1'000'000'000);
     return order + (negative ? -exponent : exponent) < 0;
 }
 
@@ -81,7 +81,7 @@ std::optional<std::int32_t> ParseRankNumber(QStringView field) {
     bool converted = false;
     const double value = number.toLatin1().toDouble(&converted);
     if (!converted) // beyond the range of a double: too small to be anything but 0, or too large to fit
-        return IsBelowOne(number) ? std::optional<qint32>(0) : std::nullopt;
+        return IsBelowOne(number) ? std::optional<std::int32_t>(0) : std::nullopt;
     const double rounded = std::nearbyint(value); // the default rounding mode: halves go to the even neighbour
     if (std::fabs(rounded) > 2147483647.0)
         return std::nullopt;

@@ -127,7 +127,7 @@ private:
         const int x = Band.width() - 1 - offset_;
         for (int y = 0; y < Band.height(); ++y)
             column_[std::size_t(y)] = x >= 0 && x < SloganWidth
-                                          ? reinterpret_cast<const quint32*>(slogan_.constScanLine(y))[x]
+                                          ? reinterpret_cast<const std::uint32_t*>(slogan_.constScanLine(y))[x]
                                           : Background.rgb();
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc_, 1, uint16_t(Band.height()),
                       int16_t(Band.right()), int16_t(Band.y()), 0, 24, uint32_t(sizeof column_),
@@ -137,7 +137,7 @@ private:
 
     xcb_connection_t* connection_ = nullptr;
     xcb_gcontext_t gc_ = 0;
-    std::array<quint32, Band.height()> column_{};
+    std::array<std::uint32_t, Band.height()> column_{};
 #endif
 #ifdef KIVORA_FLOOR_LAYER
     std::unique_ptr<Strip> strip_;

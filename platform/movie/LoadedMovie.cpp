@@ -16,7 +16,7 @@ namespace platform::movie {
 namespace {
 
 // Reads a PNG only after its header shows a size within bounds, so a tiny file cannot demand a huge picture.
-QImage decodePicture(const QByteArray& png, qint64& pixelBudget) {
+QImage decodePicture(const QByteArray& png, std::int64_t& pixelBudget) {
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
@@ -25,12 +25,12 @@ QImage decodePicture(const QByteArray& png, qint64& pixelBudget) {
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > Limits::PictureSide || size.height() > Limits::PictureSide ||
-        qint64(size.width()) * size.height() > pixelBudget)
+        std::int64_t(size.width()) * size.height() > pixelBudget)
         return {};
     QImage image = reader.read();
     if (image.isNull() || image.size() != size)
         return {};
-    pixelBudget -= qint64(size.width()) * size.height();
+    pixelBudget -= std::int64_t(size.width()) * size.height();
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -114,7 +114,7 @@ std::shared_ptr<LoadedMovie> LoadedMovie::create(MovieData data, const QString& 
 }
 
 bool LoadedMovie::prepare(const QString& query) {
-    qint64 pixelBudget = Limits::TotalPicturePixels;
+    std::int64_t pixelBudget = Limits::TotalPicturePixels;
     for (const QByteArray& png : data_.pictures) {
         pictures_.emplace_back(decodePicture(png, pixelBudget));
         if (pictures_.back().isNull())
@@ -148,7 +148,7 @@ bool LoadedMovie::prepare(const QString& query) {
 
 // Renders the text, outline under fill, at twice its size; a huge text gets a coarser raster, and the rasters
 // share the pictures' pixel budget so that no file can demand unbounded memory.
-bool LoadedMovie::prepareText(const Layer& layer, const QString& text, Drawable& d, qint64& pixelBudget) {
+bool LoadedMovie::prepareText(const Layer& layer, const QString& text, Drawable& d, std::int64_t& pixelBudget) {
     const QPainterPath path = textPath(layer, text);
     if (path.isEmpty())
         return true;
@@ -157,7 +157,7 @@ bool LoadedMovie::prepareText(const Layer& layer, const QString& text, Drawable&
     const QRectF bounds = path.boundingRect().united(outline.boundingRect()).adjusted(-1, -1, 1, 1);
     const qreal scale = std::min(2.0, Limits::PictureSide / std::max(bounds.width(), bounds.height()));
     const QSize size(int(std::ceil(bounds.width() * scale)), int(std::ceil(bounds.height() * scale)));
-    pixelBudget -= qint64(size.width()) * size.height();
+    pixelBudget -= std::int64_t(size.width()) * size.height();
     if (pixelBudget < 0)
         return false;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -39,7 +39,7 @@ private:
 
     explicit LoadedMovie(MovieData data) : data_(std::move(data)) {}
     bool prepare(const QString& query);
-    bool prepareText(const Layer& layer, const QString& text, Drawable& d, qint64& pixelBudget);
+    bool prepareText(const Layer& layer, const QString& text, Drawable& d, std::int64_t& pixelBudget);
     void draw(QPainter& painter, const Layer& layer, const Drawable& drawable, int frame) const;
 
     MovieData data_;

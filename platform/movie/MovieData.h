@@ -11,7 +11,7 @@
 namespace platform::movie {
 
 // How a key frame moves on to the next one.
-enum class Ease : quint8 { Linear = 0, In = 1, Out = 2, InOut = 3 };
+enum class Ease : std::uint8_t { Linear = 0, In = 1, Out = 2, InOut = 3 };
 
 // Where a layer's origin sits on the stage, and how it is scaled, turned (degrees, clockwise) and faded.
 struct KeyFrame {
@@ -26,8 +26,8 @@ struct KeyFrame {
     bool operator==(const KeyFrame&) const = default;
 };
 
-enum class LayerKind : quint8 { Picture = 1, Text = 2, Shape = 3 };
-enum class ShapeKind : quint8 { Rect = 1, RoundedRect = 2, Ellipse = 3, Line = 4, Polygon = 5 };
+enum class LayerKind : std::uint8_t { Picture = 1, Text = 2, Shape = 3 };
+enum class ShapeKind : std::uint8_t { Rect = 1, RoundedRect = 2, Ellipse = 3, Line = 4, Polygon = 5 };
 
 // One layer; only the fields of its kind matter. Pictures, texts, rectangles and ellipses are centred on the
 // layer's origin; lines and polygons are given in coordinates around it.

@@ -77,8 +77,8 @@ void SoundStreams::start(const QByteArray& wav) {
     }
     streams_.insert(stream);
     ++playing_;
-    const qint64 bytesPerSecond = qint64(info->sampleRate) * info->channels * (eightBit ? 1 : 2);
-    const int lastsMs = int(samples.size() * 1000 / std::max<qint64>(1, bytesPerSecond));
+    const std::int64_t bytesPerSecond = std::int64_t(info->sampleRate) * info->channels * (eightBit ? 1 : 2);
+    const int lastsMs = int(samples.size() * 1000 / std::max<std::int64_t>(1, bytesPerSecond));
     QTimer::singleShot(lastsMs + DrainMarginMs, this, [this, stream] { finish(stream); });
 }
 

@@ -7,8 +7,8 @@ namespace platform::movie {
 
 namespace {
 constexpr std::uint32_t fourCc(const char (&s)[5]) {
-    return std::uint32_t(quint8(s[0])) | std::uint32_t(quint8(s[1])) << 8 | std::uint32_t(quint8(s[2])) << 16 |
-           std::uint32_t(quint8(s[3])) << 24;
+    return std::uint32_t(std::uint8_t(s[0])) | std::uint32_t(std::uint8_t(s[1])) << 8 |
+           std::uint32_t(std::uint8_t(s[2])) << 16 | std::uint32_t(std::uint8_t(s[3])) << 24;
 }
 } // namespace
 

@@ -97,8 +97,8 @@ private Q_SLOTS:
         h.ticks(1);
         const bool winnersTable = kind == 1;
         const RankColours& colours = winnersTable ? winners : losers;
-        f.ranks.RankHighlightKind = static_cast<qint16>(kind);
-        f.ranks.RankHighlightRow = static_cast<qint16>(row);
+        f.ranks.RankHighlightKind = static_cast<std::int16_t>(kind);
+        f.ranks.RankHighlightRow = static_cast<std::int16_t>(row);
         for (int tick = 1; tick <= 46; ++tick) {
             h.ticks(1);
             const int inCycle = (tick - 1) % 23 + 1;

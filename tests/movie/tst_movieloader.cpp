@@ -40,7 +40,7 @@ MovieData withPicture(const QByteArray& png) {
 }
 
 // The IHDR width and height of a PNG rewritten, as a hostile file would declare a picture far too large.
-QByteArray withDeclaredSize(QByteArray png, quint32 w, quint32 h) {
+QByteArray withDeclaredSize(QByteArray png, std::uint32_t w, std::uint32_t h) {
     qToBigEndian(w, png.data() + 16);
     qToBigEndian(h, png.data() + 20);
     return png;

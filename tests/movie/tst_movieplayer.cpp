@@ -56,14 +56,16 @@ private Q_SLOTS:
         ClickCountingForm form(runtime, QStringLiteral("f"));
         MoviePlayer player(form, QStringLiteral("Swf"));
         player.setMovie(folder.write(QStringLiteral("m.swf"), encodeMovie(testmovies::movingRect(frames, rate))));
-        const qint64 start = scheduler.nowMs();
+        const std::int64_t start = scheduler.nowMs();
         player.play();
-        const qint64 lengthMs = qint64(frames) * 1000 / rate;
+        const std::int64_t lengthMs = std::int64_t(frames) * 1000 / rate;
         while (player.playing() && scheduler.nowMs() - start <= lengthMs + 100) {
             scheduler.advance(1);
-            const qint64 t = scheduler.nowMs() - start;
-            QVERIFY2(player.currentFrame() <= std::min<qint64>(t * rate / 1000, frames - 1), "a frame came early");
-            QVERIFY2(player.currentFrame() >= std::min<qint64>((t - 70) * rate / 1000, frames - 1), "a frame is late");
+            const std::int64_t t = scheduler.nowMs() - start;
+            QVERIFY2(player.currentFrame() <= std::min<std::int64_t>(t * rate / 1000, frames - 1),
+                     "a frame came early");
+            QVERIFY2(player.currentFrame() >= std::min<std::int64_t>((t - 70) * rate / 1000, frames - 1),
+                     "a frame is late");
         }
         QCOMPARE(player.currentFrame(), frames - 1);
         QVERIFY(qAbs(scheduler.nowMs() - start - lengthMs) <= 1000 / rate + 1);
@@ -74,7 +76,7 @@ private Q_SLOTS:
         ClickCountingForm form(runtime, QStringLiteral("f"));
         MoviePlayer player(form, QStringLiteral("Swf"));
         player.setMovie(folder.write(QStringLiteral("m.swf"), encodeMovie(testmovies::movingRect(539, 38))));
-        const qint64 start = scheduler.nowMs();
+        const std::int64_t start = scheduler.nowMs();
         player.play();
         scheduler.busy(1000); // a second's stall: the next tick shows frame 38 at once
         scheduler.advance(0);

@@ -8,29 +8,29 @@ using platform::movie::parseWav;
 
 namespace {
 
-QByteArray le32(quint32 v) {
+QByteArray le32(std::uint32_t v) {
     QByteArray b(4, '\0');
     qToLittleEndian(v, b.data());
     return b;
 }
-QByteArray le16(quint16 v) {
+QByteArray le16(std::uint16_t v) {
     QByteArray b(2, '\0');
     qToLittleEndian(v, b.data());
     return b;
 }
 QByteArray chunk(const char* id, const QByteArray& body) {
-    QByteArray c = QByteArray(id, 4) + le32(quint32(body.size())) + body;
+    QByteArray c = QByteArray(id, 4) + le32(std::uint32_t(body.size())) + body;
     if (body.size() % 2)
         c += '\0';
     return c;
 }
 QByteArray format(int tag, int channels, int rate, int bits) {
-    return chunk("fmt ", le16(quint16(tag)) + le16(quint16(channels)) + le32(quint32(rate)) +
-                             le32(quint32(rate * channels * bits / 8)) + le16(quint16(channels * bits / 8)) +
-                             le16(quint16(bits)));
+    return chunk("fmt ", le16(std::uint16_t(tag)) + le16(std::uint16_t(channels)) + le32(std::uint32_t(rate)) +
+                             le32(std::uint32_t(rate * channels * bits / 8)) +
+                             le16(std::uint16_t(channels * bits / 8)) + le16(std::uint16_t(bits)));
 }
 QByteArray riff(const QByteArray& chunks) {
-    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+    return "RIFF" + le32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 } // namespace

@@ -125,7 +125,7 @@ void TstRealScheduler::multipleFiresOnEveryNthBeat() {
 void TstRealScheduler::multipleKeepsItsTickWhenItsBeatStops() {
     RealScheduler s;
     QElapsedTimer since;
-    qint64 firstTick = -1;
+    std::int64_t firstTick = -1;
     int beats = 0;
     int cFired = 0;
     Timer c(s, 40, [&] {

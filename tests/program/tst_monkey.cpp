@@ -17,39 +17,41 @@ private Q_SLOTS:
 namespace {
 
 // Enough runs to see hundreds of games, few enough for a couple of minutes under the sanitizers.
-constexpr quint64 DefaultRuns = 200;
+constexpr std::uint64_t DefaultRuns = 200;
 // Runs per row. The test library's time limit holds for each row; five runs take seconds alone and stay far
 // inside it on a busy machine under the sanitizers, where the twenty of old once took 303 s.
-constexpr quint64 BatchRuns = 5;
+constexpr std::uint64_t BatchRuns = 5;
 
-quint64 envNumber(const char* name, quint64 fallback) {
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     bool ok = false;
-    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
 
 } // namespace
 
 void TstMonkey::randomPlayer_data() {
-    QTest::addColumn<quint64>("first");
-    QTest::addColumn<quint64>("runs");
+    QTest::addColumn<std::uint64_t>("first");
+    QTest::addColumn<std::uint64_t>("runs");
     const bool replay = qEnvironmentVariableIsSet("KIVORA_MONKEY_SEED");
-    const quint64 first = envNumber("KIVORA_MONKEY_SEED", 1);
-    const quint64 runs = envNumber("KIVORA_MONKEY_RUNS", replay ? 1 : DefaultRuns);
-    for (quint64 seed = first; seed < first + runs; seed += BatchRuns) {
-        const quint64 count = std::min(BatchRuns, first + runs - seed);
-        QTest::addRow("seeds %llu-%llu", seed, seed + count - 1) << seed << count;
+    const std::uint64_t first = envNumber("KIVORA_MONKEY_SEED", 1);
+    const std::uint64_t runs = envNumber("KIVORA_MONKEY_RUNS", replay ? 1 : DefaultRuns);
+    for (std::uint64_t seed = first; seed < first + runs; seed += BatchRuns) {
+        const std::uint64_t count = std::min(BatchRuns, first + runs - seed);
+        QTest::addRow("seeds %llu-%llu", static_cast<unsigned long long>(seed),
+                      static_cast<unsigned long long>(seed + count - 1))
+            << seed << count;
     }
 }
 
 void TstMonkey::randomPlayer() {
-    QFETCH(quint64, first);
-    QFETCH(quint64, runs);
+    QFETCH(std::uint64_t, first);
+    QFETCH(std::uint64_t, runs);
     int events = 0;
     int games = 0;
     int lotChanges = 0;
     int topUps = 0;
-    for (quint64 seed = first; seed < first + runs; ++seed) {
+    for (std::uint64_t seed = first; seed < first + runs; ++seed) {
         Monkey monkey(seed, 300 + int(seed % 500));
         const QString fault = monkey.run();
         if (!fault.isEmpty())

@@ -182,8 +182,8 @@ private Q_SLOTS:
         QCOMPARE(RowText(saved, 1), QStringLiteral("张三/1234/123400"));
         QCOMPARE(RowText(saved, 2), QStringLiteral("上榜客户1/50/5000"));
         QCOMPARE(AllRows(ending.tables), AllRows(saved));
-        QCOMPARE(ending.tables.RankHighlightKind, qint16(1));
-        QCOMPARE(ending.tables.RankHighlightRow, qint16(1));
+        QCOMPARE(ending.tables.RankHighlightKind, std::int16_t(1));
+        QCOMPARE(ending.tables.RankHighlightRow, std::int16_t(1));
     }
 
     // A file the game could not read went to the defaults at the start; its rows must not be lost by the save.

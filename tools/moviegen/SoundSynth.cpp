@@ -234,15 +234,15 @@ std::vector<double> render(const Recipe& recipe) {
 
 QByteArray wav(const std::vector<double>& samples) {
     QByteArray out;
-    const auto u32 = [&out](quint32 v) {
+    const auto u32 = [&out](std::uint32_t v) {
         v = qToLittleEndian(v);
         out.append(reinterpret_cast<const char*>(&v), 4);
     };
-    const auto u16 = [&out](quint16 v) {
+    const auto u16 = [&out](std::uint16_t v) {
         v = qToLittleEndian(v);
         out.append(reinterpret_cast<const char*>(&v), 2);
     };
-    const auto dataBytes = quint32(samples.size() * 2);
+    const auto dataBytes = std::uint32_t(samples.size() * 2);
     out.append("RIFF");
     u32(36 + dataBytes);
     out.append("WAVEfmt ");
@@ -256,7 +256,7 @@ QByteArray wav(const std::vector<double>& samples) {
     out.append("data");
     u32(dataBytes);
     for (double s : samples)
-        u16(quint16(qint16(std::lround(s * 32767))));
+        u16(std::uint16_t(std::int16_t(std::lround(s * 32767))));
     return out;
 }
 

@@ -67,9 +67,17 @@ PICTURES=$(dirname "$KIVORA")/assets/pictures/rendered
 # Whether the screen shows, at the design rectangle $1,$2 of $3 x $4, picture $5 of that size: the inside of the
 # rectangle (away from the rounded, see-through edges) matches within a few percent, whatever the scale.
 design_shows() {
+    import -window root png:- | image_shows - "$@"
+}
+
+# Whether screenshot $1 (a file, or - for standard input) of a screen of this display's size shows, at the design
+# rectangle $2,$3 of $4 x $5, picture $6, as design_shows tells.
+image_shows() {
+    image=$1
+    shift
     set -- $(design_point "$1" "$2") "$(design_point "$(($1 + $3))" "$(($2 + $4))")" "$3" "$4" "$5"
     right=${3% *} bottom=${3#* }
-    difference=$(import -window root png:- | convert - -crop "$((right - $1))x$((bottom - $2))+$1+$2" +repage \
+    difference=$(convert "$image" -crop "$((right - $1))x$((bottom - $2))+$1+$2" +repage \
         -resize "$4x$5!" \
         -crop "$(($4 - 20))x$(($5 - 10))+10+5" +repage \
         \( "$6" -background black -flatten -crop "$(($4 - 20))x$(($5 - 10))+10+5" +repage \) \

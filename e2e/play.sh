@@ -85,6 +85,16 @@ image_shows() {
     awk -v d="$difference" 'BEGIN { exit !(d != "" && d + 0 < 0.05) }'
 }
 
+# How many pixels of screenshots $1 and $2 differ by more than 10 %, the band of the slogan, which moves all the
+# time, left out.
+pixels_apart() {
+    set -- "$1" "$2" $(design_point 45 726) $(design_point 598 751)
+    band="rectangle $3,$4 $5,$6"
+    convert "$1" -fill black -draw "$band" \( "$2" -fill black -draw "$band" \) \
+        -compose difference -composite -colorspace gray -threshold 10% -format '%[fx:mean * w * h]' info: |
+        awk '{ printf "%d", $1 + 0.5 }'
+}
+
 # Design points of the buttons.
 START_BUTTON="673 566"
 STOP_BUTTON="673 620"

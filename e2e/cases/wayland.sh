@@ -23,14 +23,10 @@ poll 60 weston_shows 614 547 119 39 "$PICTURES/Img_button_start_Res_0.png" || fa
 shot wayland-x11
 weston_shot "$WESTON_SHOT"
 
-# The same pixels but for the moving slogan, whose band is blacked out in both: fonts, pictures and placement
-# come out identical on both servers. 500 pixels of 2 million is less than one missing figure of the account
-# box; a design one pixel off differs in about 80000.
-set -- $(design_point 45 726) $(design_point 598 751)
-band="rectangle $1,$2 $3,$4"
-differing=$(convert "$x11_shot" -fill black -draw "$band" \( "$WESTON_SHOT" -fill black -draw "$band" \) \
-    -compose difference -composite -colorspace gray -threshold 10% -format '%[fx:mean * w * h]' info: |
-    awk '{ printf "%d", $1 + 0.5 }')
+# The same pixels but for the moving slogan: fonts, pictures and placement come out identical on both servers.
+# 500 pixels of 2 million is less than one missing figure of the account box; a design one pixel off differs in
+# about 80000.
+differing=$(pixels_apart "$x11_shot" "$WESTON_SHOT")
 [ "$differing" -le 500 ] || fail "Wayland's trading screen differs from X11's in $differing pixels"
 
 # SIGTERM ends each copy with code 0 and no movie file left.

@@ -1,9 +1,7 @@
-// Timers on the Qt event loop. Precise timers keep the one-second game clock free of drift.
+// Timers on the Qt event loop. Each keeps its due time on a steady grid, so the one-second game clock does not drift.
 #include "platform/RealScheduler.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -12,20 +10,18 @@ namespace platform {
 
 namespace {
 
-// How much earlier than its interval a timer may first fire to share a beat already running.
-constexpr int JoinWithinMs = 2;
-// The most beats a timer may count between its ticks. A stall of the event loop longer than the beat's interval
-// moves the beat's phase; a timer that ticks more rarely than this (the game clock) keeps a Qt timer of its own,
-// which only a stall longer than its own interval moves.
-constexpr int MostBeatsPerTick = 8;
+// How much later than the earliest due time a timer may be due and still fire on its wake-up.
+constexpr std::int64_t DueTogetherMs = 2;
+// How far behind its grid a timer may fall before the ticks it missed are dropped rather than caught up.
+constexpr std::int64_t MostBehindMs = 200;
 
 } // namespace
 
 RealScheduler::RealScheduler() {
     clock_.start();
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &context_,
-                         [this] { releaseWaitingBeats(); });
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wakeUp_, &QTimer::timeout, &wakeUp_, [this] { fireDue(); });
 }
 
 RealScheduler::~RealScheduler() = default;
@@ -40,118 +36,65 @@ void RealScheduler::post(std::function<void()> task) {
 }
 
 void RealScheduler::timerChanged(Timer& timer) {
-    leave(timer);
-    if (!timer.running())
-        return;
-    const int interval = timer.interval();
-    for (const auto& beat : beats_) {
-        // Joins a beat that has just fired: its ticks from now on fall at most that much before the timer's own.
-        if (interval % beat->interval == 0 && interval / beat->interval <= MostBeatsPerTick &&
-            beat->qtimer->remainingTime() >= beat->interval - JoinWithinMs) {
-            join(timer, *beat, interval / beat->interval);
-            return;
-        }
-    }
-    startBeat(timer, interval);
+    std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
+    if (timer.running())
+        entries_.push_back({&timer, nowMs() + timer.interval(), order_++});
+    wakeAtEarliest();
 }
 
 void RealScheduler::timerDestroyed(Timer& timer) {
-    leave(timer);
+    std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
+    wakeAtEarliest();
 }
 
-void RealScheduler::join(Timer& timer, Beat& beat, int every) {
-    beat.members.push_back({&timer, every, every, ++joins_});
-    beatOf_[&timer] = &beat;
+const RealScheduler::Entry* RealScheduler::earliest() const {
+    const auto first = std::min_element(entries_.begin(), entries_.end(),
+                                        [](const Entry& a, const Entry& b) { return a.due < b.due; });
+    return first == entries_.end() ? nullptr : &*first;
 }
 
-void RealScheduler::startBeat(Timer& timer, int firstMs) {
-    auto beat = std::make_shared<Beat>();
-    beat->interval = timer.interval();
-    beat->qtimer = std::make_unique<QTimer>();
-    beat->qtimer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(beat->qtimer.get(), &QTimer::timeout, [this, weak = std::weak_ptr<Beat>(beat)] {
-        const auto beat = weak.lock();
-        if (!beat)
-            return;
-        // A first period cut short to keep a tick where it was gives way to the full one.
-        if (beat->qtimer->interval() != beat->interval)
-            beat->qtimer->setInterval(beat->interval);
-        fireBeat(beat);
+void RealScheduler::wakeAtEarliest() {
+    if (const Entry* first = earliest())
+        wakeUp_.start(static_cast<int>(std::max<std::int64_t>(0, first->due - nowMs())));
+    else
+        wakeUp_.stop();
+}
+
+void RealScheduler::fireDue() {
+    const Entry* first = earliest();
+    if (!first)
+        return;
+    const std::int64_t firstDue = first->due;
+    const std::int64_t now = nowMs();
+    // A handful of timers are due at once: no allocation on each of the 40 wake-ups a second.
+    struct Due {
+        Entry was;
+        std::int64_t next;
+    };
+    QVarLengthArray<Due, 8> due;
+    for (Entry& e : entries_) {
+        if (e.due > firstDue + DueTogetherMs)
+            continue;
+        const Entry was = e;
+        // Each tick stays on the timer's grid, and a short stall is caught up tick by tick, so that a multiple
+        // still fires with every n-th tick of the shorter timer. A long stall's ticks are dropped.
+        const std::int64_t interval = e.timer->interval();
+        e.due += interval;
+        if (now - e.due > MostBehindMs)
+            e.due += ((now - e.due) / interval + 1) * interval;
+        due.push_back({was, e.due});
+    }
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.was.due != b.was.due ? a.was.due < b.was.due : a.was.order < b.was.order;
     });
-    beat->qtimer->start(firstMs);
-    join(timer, *beat, 1);
-    beats_.push_back(std::move(beat));
-}
-
-void RealScheduler::leave(Timer& timer) {
-    const auto it = beatOf_.find(&timer);
-    if (it == beatOf_.end())
-        return;
-    Beat* beat = it->second;
-    beatOf_.erase(it);
-    std::erase_if(beat->members, [&](const Member& m) { return m.timer == &timer; });
-    // A beat with none of its own interval left would wake the program for nothing but counting: the rest move
-    // to beats of their own.
-    std::vector<std::pair<Timer*, int>> moving;
-    if (std::none_of(beat->members.begin(), beat->members.end(), [](const Member& m) { return m.every == 1; })) {
-        for (const Member& m : beat->members) {
-            moving.emplace_back(m.timer, nextTickMs(*beat, m));
-            beatOf_.erase(m.timer);
-        }
-        beat->members.clear();
-        beat->qtimer->stop();
-        // Its timeout may be the caller; the Qt timer goes once control is back in the event loop.
-        beat->qtimer.release()->deleteLater();
-        std::erase_if(beats_, [&](const auto& b) { return b.get() == beat; });
-    }
-    for (const auto& [timer, firstMs] : moving)
-        startBeat(*timer, firstMs);
-}
-
-int RealScheduler::nextTickMs(const Beat& beat, const Member& member) {
-    return std::max(0, beat.qtimer->remainingTime()) + (member.countdown - 1) * beat.interval;
-}
-
-void RealScheduler::rehome(Beat& beat, Timer& timer) {
-    const auto m =
-        std::find_if(beat.members.begin(), beat.members.end(), [&](const Member& m) { return m.timer == &timer; });
-    if (m == beat.members.end())
-        return;
-    const int firstMs = nextTickMs(beat, *m);
-    leave(timer);
-    startBeat(timer, firstMs);
-}
-
-void RealScheduler::fireBeat(const std::shared_ptr<Beat>& beat) {
-    // A beat holds a handful of timers: no allocation on each of its 40 ticks a second.
-    QVarLengthArray<Member, 8> due;
-    for (Member& m : beat->members) {
-        if (--m.countdown > 0)
-            continue;
-        m.countdown = m.every;
-        due.push_back(m);
-    }
-    // Handlers start and stop timers: fire those that were due and are still in this beat as they were, which
-    // stays alive until the last has fired.
-    for (const Member& m : due) {
-        const auto still = std::find_if(beat->members.begin(), beat->members.end(),
-                                        [&](const Member& o) { return o.joined == m.joined; });
-        if (still == beat->members.end())
-            continue;
-        firing_.push_back({beat.get(), m.timer});
-        Scheduler::fire(*m.timer);
-        firing_.pop_back();
-    }
-}
-
-void RealScheduler::releaseWaitingBeats() {
-    for (const Firing& firing : firing_) {
-        std::vector<Timer*> others;
-        for (const Member& m : firing.beat->members)
-            if (m.timer != firing.timer)
-                others.push_back(m.timer);
-        for (Timer* timer : others)
-            rehome(*firing.beat, *timer);
+    // Armed before the handlers run, so that one waiting in a nested event loop does not hold up the others.
+    wakeAtEarliest();
+    // Handlers start and stop timers and let events run: fire only those still waiting for this very tick.
+    for (const Due& d : due) {
+        const auto still = std::find_if(entries_.begin(), entries_.end(),
+                                        [&](const Entry& e) { return e.order == d.was.order && e.due == d.next; });
+        if (still != entries_.end())
+            Scheduler::fire(*d.was.timer);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using platform::RealScheduler;
 using platform::Timer;
 
@@ -62,7 +64,8 @@ private Q_SLOTS:
     void beatFiresEachTimerOnce();
     void multipleFiresOnEveryNthBeat();
     void multipleKeepsItsTickWhenItsBeatStops();
-    void timerStoppedByAnotherOfItsBeatDoesNotFire();
+    void timerChangedByAnotherDueWithItDoesNotFire_data();
+    void timerChangedByAnotherDueWithItDoesNotFire();
     void waitingHandlerLetsTheRestOfItsBeatRun();
 };
 
@@ -149,13 +152,35 @@ void TstRealScheduler::multipleKeepsItsTickWhenItsBeatStops() {
     QVERIFY2(wakeUps.count <= cFired + 1, qPrintable(QString::number(wakeUps.count)));
 }
 
-void TstRealScheduler::timerStoppedByAnotherOfItsBeatDoesNotFire() {
+// A handler that stops, restarts or destroys another timer due on the same wake-up: that one does not fire then (a
+// restarted timer begins a whole new period).
+void TstRealScheduler::timerChangedByAnotherDueWithItDoesNotFire_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("stopped") << QStringLiteral("stop");
+    QTest::newRow("restarted") << QStringLiteral("restart");
+    QTest::newRow("destroyed") << QStringLiteral("destroy");
+}
+
+void TstRealScheduler::timerChangedByAnotherDueWithItDoesNotFire() {
+    QFETCH(QString, change);
     RealScheduler s;
     int fired = 0;
-    Timer b(s, 5, [&] { ++fired; });
-    Timer a(s, 5, [&] { b.setEnabled(false); });
-    START_TOGETHER(&a, &b);
-    QVERIFY(runUntil(s, [&] { return !b.enabled(); }));
+    bool changed = false;
+    auto b = std::make_unique<Timer>(s, 5, [&] { ++fired; });
+    Timer a(s, 5, [&] {
+        if (changed)
+            return;
+        changed = true;
+        if (change == QLatin1String("destroy")) {
+            b.reset();
+            return;
+        }
+        b->setEnabled(false);
+        if (change == QLatin1String("restart"))
+            b->setEnabled(true);
+    });
+    START_TOGETHER(&a, b.get());
+    QVERIFY(runUntil(s, [&] { return changed; }));
     QCOMPARE(fired, 0);
 }
 

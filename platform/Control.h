@@ -64,6 +64,8 @@ public:
     QRectF designRect() const;
     // The part of the control its picture boxes let show, in design pixels.
     QRectF visibleRect() const;
+    // The part of visibleRect() where the control's children show as they are, nothing of its own painted over.
+    virtual QRectF plainRect() const { return visibleRect(); }
     // Shown on screen: this control and every container up to the form are visible.
     bool shownOnScreen() const;
     // Marks the control's rectangle for repainting.

@@ -17,7 +17,58 @@ void PictureBox::setBackColor(QColor color) {
     if (color == backColor_)
         return;
     backColor_ = color;
+    fadeImages_ = {};
     cls();
+}
+
+void PictureBox::setEdgeFade(double width) {
+    fade_ = width;
+    invalidate();
+}
+
+std::array<QRectF, 2> PictureBox::fadedEnds() const {
+    const QRectF r = designRect();
+    const double w = std::min(fade_, r.width() / 2);
+    return {QRectF(r.left(), r.top(), w, r.height()), QRectF(r.right() - w, r.top(), w, r.height())};
+}
+
+QRectF PictureBox::plainRect() const {
+    if (fade_ <= 0)
+        return visibleRect();
+    const auto [left, right] = fadedEnds();
+    return QRectF(QPointF(left.right(), left.top()), right.bottomLeft()).intersected(visibleRect());
+}
+
+namespace {
+
+// The back colour from opaque at the box's edge to clear at the inner end, along a smooth step.
+QImage fadeOverlay(QSize size, QColor colour, bool leftEnd) {
+    QImage overlay(size, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < size.width(); ++x) {
+        const double t = (x + 0.5) / size.width();
+        const double cover = 1 - t * t * (3 - 2 * t);
+        QColor c = colour;
+        c.setAlphaF(float(leftEnd ? cover : 1 - cover));
+        const QRgb pixel = qPremultiply(c.rgba());
+        for (int y = 0; y < size.height(); ++y)
+            reinterpret_cast<QRgb*>(overlay.scanLine(y))[x] = pixel;
+    }
+    return overlay;
+}
+
+} // namespace
+
+void PictureBox::paintFades(Canvas& canvas) const {
+    const auto ends = fadedEnds();
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const QRect device = canvas.placement().rect(ends[i]);
+        if (device.isEmpty() || !canvas.reaches(ends[i]))
+            continue;
+        QImage& overlay = fadeImages_[i];
+        if (overlay.size() != device.size())
+            overlay = fadeOverlay(device.size(), backColor_, i == 0);
+        canvas.drawStretched(device, overlay);
+    }
 }
 
 void PictureBox::setPicture(PicturePtr picture) {
@@ -72,10 +123,14 @@ void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) 
     currentX = x2;
     currentY = y2;
     // Only around the segment does the screen change: the pen's half width and a pixel of smoothing.
+    const double reach = (drawWidth_ / 2.0 + 1) * unitsPerPixel();
+    surfaceChanged(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-reach, -reach, reach, reach));
+}
+
+void PictureBox::surfaceChanged(const QRectF& area) {
     if (shownOnScreen()) {
-        const double reach = drawWidth_ / 2.0 + 1;
-        const QRectF segment = QRectF(toPx(x1, y1), toPx(x2, y2)).normalized().adjusted(-reach, -reach, reach, reach);
-        form().invalidate(segment.translated(surfaceRect().topLeft()).intersected(visibleRect()));
+        const QRectF px(toPx(area.left(), area.top()), toPx(area.right(), area.bottom()));
+        form().invalidate(px.translated(surfaceRect().topLeft()).intersected(visibleRect()));
     }
 }
 
@@ -112,6 +167,8 @@ void PictureBox::paint(Canvas& canvas) const {
     else if (!cover)
         canvas.fill(designRect(), backColor_);
     paintChildren(canvas, cover);
+    if (fade_ > 0)
+        paintFades(canvas);
     canvas.unclip();
 }
 

@@ -108,7 +108,8 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         return false;
     const QImage& scaled = pictures_.of(picture, placement.scale);
     const Control* box = control.parent().asControl();
-    const QRect clip = placement.rect(box ? box->visibleRect() : Placement::Design);
+    // Pixels copy only where the box paints nothing over them; its faded ends blend the strip anew each time.
+    const QRect clip = placement.rect(box ? box->plainRect() : Placement::Design);
     const QPoint from = placement.point(was.topLeft());
     const QPoint to = placement.point(now.topLeft());
     const QRect shownBefore = QRect(from, scaled.size()) & clip;
@@ -130,7 +131,21 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         else
             repaint(rest);
     }
+    if (box)
+        repaintOverlaid(*box, before | control.visibleRect());
     return true;
+}
+
+void Presenter::repaintOverlaid(const Control& box, const QRectF& area) {
+    const QRectF shown = box.visibleRect();
+    const QRectF plain = box.plainRect();
+    if (plain == shown)
+        return;
+    const QRectF ends[] = {QRectF(shown.topLeft(), QPointF(plain.left(), shown.bottom())),
+                           QRectF(QPointF(plain.right(), shown.top()), shown.bottomRight())};
+    for (const QRectF& end : ends)
+        if (end.width() > 0 && end.intersects(area))
+            invalidate(end);
 }
 
 void Presenter::repaintByToolkit(const QRect& device) {

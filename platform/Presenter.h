@@ -76,6 +76,8 @@ private:
     void repaint(const QRect& device);
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
     bool slide(const Control& control, const QRectF& before, const QRectF& was);
+    // Repaints the ends of `box` that it paints over its children (see Control::plainRect) where they meet `area`.
+    void repaintOverlaid(const Control& box, const QRectF& area);
 
     // An image of `size` to draw into; the few sizes that come back every frame keep theirs, and with it their
     // paint engine.

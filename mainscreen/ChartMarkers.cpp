@@ -8,26 +8,30 @@
 
 namespace {
 
-// Half the size of a marker, in chart pixels.
-constexpr double Reach = 6;
-// The dark ring that parts a marker from the line and the grid beneath it.
-constexpr double Halo = 3;
+// Half the width of a marker, in chart pixels.
+constexpr double Reach = 5;
+// An opening marker points at the chart point from this far away: below it for a long lot, above for a short one,
+// so the line stays in sight.
+constexpr double Gap = 1.5;
+// The dark edge that parts a marker from the line and the grid beneath it.
+constexpr double Halo = 1.2;
 const QColor LongColour(255, 128, 140);
 const QColor ShortColour(96, 232, 120);
 const QColor HaloColour(0, 0, 0);
-const QColor RimColour(255, 255, 255, 210);
+const QColor RimColour(255, 255, 255, 200);
 
 bool isLong(game::OrderKind kind) {
     return kind == game::OrderKind::OpenLong || kind == game::OrderKind::CloseLong;
 }
 
-// A triangle pointing up or down with its centre of area on `at`.
+// A triangle whose tip lies `Gap` from `at`: pointing up from below it, or down from above it.
 QPainterPath triangle(QPointF at, bool up) {
-    const double tip = up ? -1 : 1;
+    const double away = up ? 1 : -1;
+    const double height = Reach * 1.6;
     QPainterPath path;
-    path.moveTo(at + QPointF(0, tip * Reach));
-    path.lineTo(at + QPointF(-Reach, -tip * Reach / 2));
-    path.lineTo(at + QPointF(Reach, -tip * Reach / 2));
+    path.moveTo(at + QPointF(0, away * Gap));
+    path.lineTo(at + QPointF(-Reach, away * (Gap + height)));
+    path.lineTo(at + QPointF(Reach, away * (Gap + height)));
     path.closeSubpath();
     return path;
 }
@@ -40,7 +44,7 @@ void ChartMarkers::mark(game::OrderKind kind, QPoint at) {
 }
 
 void ChartMarkers::keepAbove(QPoint from, QPoint to) {
-    const double reach = Reach + Halo;
+    const double reach = Reach * 1.6 + Gap + Halo;
     const QRectF segment = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
     for (const Mark& m : marks_)
         if (segment.contains(m.at))
@@ -57,16 +61,18 @@ void ChartMarkers::stamp(const Mark& mark) {
             const QPainterPath shape = triangle(at, mark.kind == game::OrderKind::OpenLong);
             p.strokePath(shape, QPen(HaloColour, 2 * Halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.fillPath(shape, colour);
-            p.strokePath(shape, QPen(RimColour, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.strokePath(shape, QPen(RimColour, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         } else {
+            // A ring round the point, the line seen through its middle.
             const double radius = Reach - 1.5;
+            const double pen = 2;
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(HaloColour, 2.5 + 2 * Halo));
+            p.setPen(QPen(HaloColour, pen + 2 * Halo));
             p.drawEllipse(at, radius, radius);
-            p.setPen(QPen(colour, 2.5));
+            p.setPen(QPen(colour, pen));
             p.drawEllipse(at, radius, radius);
         }
     }
-    const double reach = Reach + Halo + 1;
+    const double reach = Reach * 1.6 + Gap + Halo + 1;
     chart_.surfaceChanged(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach));
 }

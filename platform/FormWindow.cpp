@@ -3,10 +3,12 @@
 
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/LayerScreen.h"
 #include "platform/X11Screen.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,6 +96,13 @@ void FormWindow::repaintLater(const QRect& device) {
     update(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect());
 }
 
+std::unique_ptr<DirectScreen> FormWindow::openLayer(const QRect& device) {
+    // Only on Wayland does a flush of the window send its whole buffer, which a layer of its own saves.
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return nullptr;
+    return openLayerScreen(*windowHandle(), device);
+}
+
 bool FormWindow::onScreen() const {
     return isVisible() && !isMinimized() && windowHandle()->isExposed();
 }
@@ -121,7 +130,7 @@ void FormWindow::updateCursor() {
     const double scale = placement().scale / dpr;
     const QSize device(qRound(icon->size().width() * scale * dpr), qRound(icon->size().height() * scale * dpr));
     QPixmap pixmap = QPixmap::fromImage(
-        icon->imageForScale(scale * dpr).scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->sourceForScale(scale * dpr).scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(dpr);
     setCursor(QCursor(pixmap, qRound(icon->hotspot().x() * scale), qRound(icon->hotspot().y() * scale)));
 }

@@ -41,6 +41,7 @@ private:
     void render(QImage& image, QPoint origin) const override;
     QRect bounds() const override;
     void repaintLater(const QRect& device) override;
+    std::unique_ptr<DirectScreen> openLayer(const QRect& device) override;
 
     QPointF toDesign(QPointF windowPos) const;
     QRect toDevice(const QRect& logical) const;

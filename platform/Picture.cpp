@@ -19,6 +19,13 @@ const QImage& Picture::doubled() const {
     return doubled_.isNull() ? base_ : doubled_;
 }
 
+QImage Picture::sourceForScale(qreal scale) const {
+    if (scale <= 1.0 || !loadDoubled_)
+        return imageForScale(scale);
+    const QImage decoded = loadDoubled_();
+    return decoded.isNull() ? base_ : decoded;
+}
+
 QRect Picture::differenceFrom(const std::shared_ptr<const Picture>& other) const {
     if (!other || other->size() != size())
         return QRect(QPoint(), size());

@@ -26,6 +26,9 @@ public:
     const QImage& doubled() const;
     // The sharpest variant for drawing at `scale` device pixels per picture pixel.
     const QImage& imageForScale(qreal scale) const { return scale > 1.0 ? doubled() : base_; }
+    // The same, without keeping a doubled picture decoded for it: for a picture made once at the device's
+    // resolution, which then needs no source beside it.
+    QImage sourceForScale(qreal scale) const;
     // Where the pointer's tip is, for pictures used as a mouse cursor.
     QPoint hotspot() const { return hotspot_; }
     // The smallest rectangle holding every pixel that differs from `other`; all of the picture when the sizes differ.

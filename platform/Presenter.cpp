@@ -98,16 +98,20 @@ void Presenter::moved(const Control& control, const QRectF& before, const QRectF
 
 bool Presenter::slide(const Control& control, const QRectF& before, const QRectF& was) {
     const QRectF now = control.designRect();
-    const PicturePtr picture = screen_ ? control.onlyPicture() : nullptr;
-    if (!picture || was.size() != now.size())
+    const PicturePtr picture = control.onlyPicture();
+    const Control* box = control.parent().asControl();
+    if (!picture || was.size() != now.size() || (!screen_ && !box))
         return false;
     const Placement placement = window_.placement();
+    if (!screen_)
+        openLayer(placement.rect(box ? box->visibleRect() : Placement::Design));
+    if (!screen_)
+        return false;
     // A picture may reach a device pixel past its rectangle.
     const double margin = placement.scale == 1.0 ? 0.0 : std::max(1.0, 1.0 / placement.scale);
     if (coveredIn(control, before | control.visibleRect(), margin))
         return false;
     const QImage& scaled = pictures_.of(picture, placement.scale);
-    const Control* box = control.parent().asControl();
     // Pixels copy only where the box paints nothing over them; its faded ends blend the strip anew each time.
     const QRect clip = placement.rect(box ? box->plainRect() : Placement::Design);
     const QPoint from = placement.point(was.topLeft());
@@ -148,9 +152,21 @@ void Presenter::repaintOverlaid(const Control& box, const QRectF& area) {
             invalidate(end);
 }
 
+void Presenter::openLayer(const QRect& clip) {
+    if (layerAsked_)
+        return;
+    layerAsked_ = true;
+    layer_ = window_.openLayer(clip);
+    screen_ = layer_.get();
+    if (screen_)
+        layerStale_ = screen_->area();
+}
+
 void Presenter::repaintByToolkit(const QRect& device) {
     waitingForToolkit_ += device;
     window_.repaintLater(device);
+    if (layer_)
+        layerStale_ += device & layer_->area();
 }
 
 QImage& Presenter::buffer(QSize size) {
@@ -175,7 +191,7 @@ QImage Presenter::pieceOf(const Change& put) {
 }
 
 void Presenter::present() {
-    if (changes_.empty())
+    if (changes_.empty() && layerStale_.isEmpty())
         return;
     std::vector<Change> changes;
     changes.swap(changes_);
@@ -194,7 +210,9 @@ void Presenter::send(const std::vector<Change>& changes) {
     }
     // Copies and puts go out in their order, so that a copy reads what the changes before it left on screen;
     // repaints are drawn at the end, from the form as it is then.
-    QRegion dirty;
+    const QRect direct = screen_->area();
+    QRegion dirty = layerStale_;
+    layerStale_ = {};
     bool sent = false;
     for (const Change& change : changes) {
         switch (change.kind) {
@@ -202,7 +220,8 @@ void Presenter::send(const std::vector<Change>& changes) {
             dirty += change.device;
             break;
         case Kind::Put:
-            if (std::int64_t(change.device.width()) * change.device.height() > screen_->largestPut()) {
+            if (!direct.contains(change.device) ||
+                std::int64_t(change.device.width()) * change.device.height() > screen_->largestPut()) {
                 dirty += change.device;
                 break;
             }
@@ -212,7 +231,8 @@ void Presenter::send(const std::vector<Change>& changes) {
         case Kind::Copy: {
             const QRect source = change.device.translated(-change.delta);
             // The pixels copied must be those on screen: none of them waiting for a repaint.
-            if (!screen_->readable() || dirty.intersects(source) || waitingForToolkit_.intersects(source)) {
+            if (!screen_->readable() || !direct.contains(source) || !direct.contains(change.device) ||
+                dirty.intersects(source) || waitingForToolkit_.intersects(source)) {
                 dirty += change.device;
                 break;
             }
@@ -223,9 +243,12 @@ void Presenter::send(const std::vector<Change>& changes) {
         }
     }
     dirty &= window_.bounds();
+    for (const QRect& part : dirty - direct)
+        repaintByToolkit(part);
+    dirty &= direct;
     // A few rectangles apart (the ticker and the tip's hand) go apart, not as the box around them all.
     constexpr int FewRectangles = 4;
-    const QRegion parts = dirty.rectCount() <= FewRectangles ? dirty : QRegion(dirty.boundingRect());
+    const QRegion parts = dirty.rectCount() <= FewRectangles ? dirty : QRegion(dirty.boundingRect()) & direct;
     for (const QRect& part : parts) {
         if (std::int64_t(part.width()) * part.height() > screen_->largestPut()) {
             repaintByToolkit(part);

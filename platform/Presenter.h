@@ -1,13 +1,15 @@
 // Turns a form's changes into device pixels on the window. Changes collect during one pass of the event loop and
 // go out together. Where the window can be drawn on directly (X11), what changed is drawn into an image of its own
 // and sent as it is, and a picture sliding by whole device pixels is copied where it lies on screen with only what
-// it brings into view sent; elsewhere every change goes to the toolkit's repaint of the window.
+// it brings into view sent. Elsewhere the box a picture slides in gets a layer of its own, drawn on the same way,
+// where the window allows one (Wayland); every other change goes to the toolkit's repaint of the window.
 #pragma once
 
 #include "platform/Placement.h"
 
 #include <QImage>
 #include <QRegion>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -19,6 +21,8 @@ class ScaledPictures;
 class DirectScreen {
 public:
     virtual ~DirectScreen() = default;
+    // The device pixels it draws on; the rest of the window is left to the toolkit.
+    virtual QRect area() const = 0;
     // Whether what the window shows can be read back: the window is on screen and nothing covers it.
     virtual bool readable() const = 0;
     // Moves the window's pixels in `source` (device pixels) by `delta`.
@@ -44,11 +48,13 @@ public:
     virtual QRect bounds() const = 0;
     // Leaves the device rectangle to the toolkit's own repaint.
     virtual void repaintLater(const QRect& device) = 0;
+    // A screen of its own over at least `device`, shown above the window; null where there can be none.
+    virtual std::unique_ptr<DirectScreen> openLayer(const QRect& device) = 0;
 };
 
 class Presenter {
 public:
-    // Without a direct screen every change goes to the toolkit's repaint.
+    // Without a direct screen every change goes to the toolkit's repaint, but for a layer where a picture slides.
     Presenter(PresentedWindow& window, DirectScreen* screen, ScaledPictures& pictures)
         : window_(window), screen_(screen), pictures_(pictures) {}
 
@@ -78,6 +84,8 @@ private:
     bool slide(const Control& control, const QRectF& before, const QRectF& was);
     // Repaints the ends of `box` that it paints over its children (see Control::plainRect) where they meet `area`.
     void repaintOverlaid(const Control& box, const QRectF& area);
+    // Where the window has no direct screen: a layer over `clip`, the box a picture slides in, once.
+    void openLayer(const QRect& clip);
 
     // An image of `size` to draw into; the few sizes that come back every frame keep theirs, and with it their
     // paint engine.
@@ -89,6 +97,10 @@ private:
     PresentedWindow& window_;
     DirectScreen* screen_;
     ScaledPictures& pictures_;
+    std::unique_ptr<DirectScreen> layer_;
+    bool layerAsked_ = false;
+    // What the toolkit repainted beneath the layer: the layer draws it again.
+    QRegion layerStale_;
     std::vector<QImage> buffers_;
     std::vector<Change> changes_;
     QRegion waitingForToolkit_;

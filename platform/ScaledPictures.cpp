@@ -9,7 +9,7 @@ namespace {
 
 QImage scaledImage(const Picture& picture, double scale) {
     const QImage::Format format = picture.opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-    const QImage& source = picture.imageForScale(scale);
+    const QImage source = picture.sourceForScale(scale);
     const QSize size = Placement{scale, {}}.size(QSizeF(picture.size()));
     QImage scaled = source.size() == size
                         ? source.convertToFormat(format)

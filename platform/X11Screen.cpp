@@ -10,14 +10,14 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace platform {
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 const xcb_visualtype_t* findVisual(const xcb_setup_t* setup, xcb_visualid_t id) {
     for (auto roots = xcb_setup_roots_iterator(setup); roots.rem; xcb_screen_next(&roots)) {
@@ -61,6 +61,8 @@ public:
         xcb_free_gc(connection_, gc_);
     }
 
+    // All of the window: the display's coordinates are 16 bits.
+    QRect area() const override { return QRect(0, 0, INT16_MAX, INT16_MAX); }
     bool readable() const override { return unobscured_; }
 
     void copy(const QRect& source, QPoint delta) override {

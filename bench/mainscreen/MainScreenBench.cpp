@@ -1,5 +1,5 @@
 // The trading screen: one 25 ms tick during a game, the repaint of what one 25 ms step changes (in a game, and one
-// ticker frame while idle), a full repaint.
+// ticker frame while idle, at 1024 x 768 and 1920 x 1080), a full repaint.
 #include "mainscreen/MainScreenHarness.h"
 
 #include "platform/Canvas.h"
@@ -7,7 +7,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <ctime>
 
 namespace {
 
@@ -17,6 +20,12 @@ void paint(const platform::Form& form, QImage& screen, const QRect& area) {
     QPainter painter(&screen);
     platform::Canvas canvas(painter, {}, pictures, area);
     form.paint(canvas);
+}
+
+std::int64_t threadCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 // A game a few seconds in with two lots open, as a player sees it most of the time.
@@ -66,19 +75,34 @@ void BM_StepAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_StepAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // One ticker frame on the idle trading screen: 25 ms of virtual time, then the repaint of each changed rectangle as
-// the window does it, into an image of the window's format.
+// the window does it, at the device's resolution, into an image of the window's format. The whole screen is drawn
+// once first, as the window's first paint scales its pictures. A repaint is the ticker's dearest path: on screen it
+// is mostly copied. `worst_cpu_us` is the dearest frame in CPU time, which the machine's other work does not swell.
 void BM_IdleTickerFrame(benchmark::State& state) {
     MainScreenHarness h;
-    QImage screen(platform::Form::DesignWidth, platform::Form::DesignHeight, QImage::Format_ARGB32_Premultiplied);
+    const QSize device(int(state.range(0)), int(state.range(1)));
+    const platform::Placement placement = platform::Placement::fitting(device);
+    platform::ScaledPictures pictures;
+    QImage screen(device, QImage::Format_RGB32);
+    const auto repaint = [&](const QRect& deviceRect) {
+        QPainter painter(&screen);
+        platform::Canvas canvas(painter, placement, pictures, deviceRect);
+        platform::paintWindow(canvas, *h.frm, deviceRect);
+    };
+    repaint(screen.rect());
     h.nullHost.takeInvalidated();
+    std::int64_t worst = 0;
     for (auto _ : state) {
+        const std::int64_t start = threadCpuNanoseconds();
         h.scheduler.advance(25);
         for (const QRect& r : h.nullHost.takeInvalidated())
-            paint(*h.frm, screen, r);
+            repaint(placement.touched(r) & screen.rect());
         benchmark::DoNotOptimize(screen.constBits());
+        worst = std::max(worst, threadCpuNanoseconds() - start);
     }
+    state.counters["worst_cpu_us"] = double(worst) / 1000;
 }
-BENCHMARK(BM_IdleTickerFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleTickerFrame)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 void BM_FullRepaint(benchmark::State& state) {
     MainScreenHarness h;

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayerScreen.h"
 #include "platform/PictureBox.h"
 #include "platform/Presenter.h"
 #include "platform/Runtime.h"
@@ -10,7 +11,9 @@
 #include "support/TestRuntime.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace platform;
 
@@ -68,11 +71,17 @@ int largestDifference(const QImage& a, const QImage& b) {
 }
 
 // A form's window of `device` pixels, with an image standing in for the display: drawn whole once, then only
-// what changed, through the presenter, which puts images into it and copies within it.
+// what changed, through the presenter, which puts images into it and copies within it. Layered, the image stands
+// for the toolkit's window alone, and a sliding picture's box gets a real layer above it, as on Wayland.
 class Screen final : public FormHost, public PresentedWindow, public DirectScreen {
 public:
-    explicit Screen(QSize device, bool readable = true)
-        : placement_(Placement::fitting(device)), image_(device, QImage::Format_RGB32), readable_(readable) {}
+    explicit Screen(QSize device, bool readable = true, bool layered = false)
+        : placement_(Placement::fitting(device)), image_(device, QImage::Format_RGB32), readable_(readable),
+          presenter_(*this, layered ? nullptr : this, pictures_) {
+        window_.setGeometry(QRect(QPoint(), device));
+        if (layered)
+            window_.show();
+    }
 
     void setForm(const Form& form) { form_ = &form; }
     const QImage& full() {
@@ -81,8 +90,17 @@ public:
     }
     const QImage& presented() {
         presenter_.present();
-        return image_;
+        if (!layer_)
+            return image_;
+        // The layer's expose comes through the event loop.
+        QCoreApplication::processEvents();
+        // What the player sees: the layer over the window.
+        shown_ = image_;
+        QPainter(&shown_).drawImage(layerArea_.topLeft(),
+                                    QGuiApplication::primaryScreen()->grabWindow(layer_->winId()).toImage());
+        return shown_;
     }
+    bool layered() const { return layer_; }
 
     int copies = 0;
 
@@ -111,14 +129,22 @@ public:
         paintWindow(canvas, *form_, device);
     }
     QRect bounds() const override { return image_.rect(); }
+    // As the toolkit repaints: on the window itself, clipped to the rectangle.
     void repaintLater(const QRect& device) override {
-        QImage part(device.size(), QImage::Format_RGB32);
-        render(part, device.topLeft());
-        put(device.topLeft(), part);
+        QPainter p(&image_);
+        Canvas canvas(p, placement_, pictures_, device);
+        paintWindow(canvas, *form_, device);
         presenter_.painted(device);
+    }
+    std::unique_ptr<DirectScreen> openLayer(const QRect& device) override {
+        auto layer = openLayerScreen(window_, device);
+        layer_ = dynamic_cast<QWindow*>(layer.get());
+        layerArea_ = layer->area();
+        return layer;
     }
 
     // DirectScreen
+    QRect area() const override { return image_.rect(); }
     bool readable() const override { return readable_; }
     void copy(const QRect& source, QPoint delta) override {
         ++copies;
@@ -136,7 +162,11 @@ private:
     QImage image_;
     bool readable_;
     mutable ScaledPictures pictures_;
-    Presenter presenter_{*this, this, pictures_};
+    QWindow window_;
+    QWindow* layer_ = nullptr;
+    QRect layerArea_;
+    QImage shown_;
+    Presenter presenter_;
 };
 
 } // namespace
@@ -323,6 +353,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QSize>("device");
     QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("layered");
     QTest::addColumn<int>("copies");
     // At a scale of 1, at 1.40625 and at 1 with bars beside the design.
     for (const QSize device : {QSize(1024, 768), QSize(1920, 1080), QSize(1366, 768)}) {
@@ -330,27 +361,39 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         const auto row = [&](const char* name) -> QTestData& { return QTest::newRow((name + at).constData()); };
         // The strip's pixels move on screen unless the screen cannot be read back (something covers the window);
         // a second slide in one frame copies what the first left on screen.
-        row("uncovered strip slides") << Change::UncoveredStripSlides << device << true << 3;
-        row("uncovered strip slides, window covered") << Change::UncoveredStripSlides << device << false << 0;
+        row("uncovered strip slides") << Change::UncoveredStripSlides << device << true << false << 3;
+        row("uncovered strip slides, window covered") << Change::UncoveredStripSlides << device << false << false << 0;
         row("uncovered strip slides twice in a frame")
-            << Change::UncoveredStripSlidesTwiceInAFrame << device << true << 6;
-        row("strip slides") << Change::StripSlides << device << true << 0;
-        row("strip slides over the whole box") << Change::StripSlidesOverTheWholeBox << device << true << 0;
-        row("strip wraps") << Change::StripWraps << device << true << 0;
-        row("cover moves away") << Change::CoverMovesAway << device << true << 0;
-        row("box hides") << Change::BoxHides << device << true << 0;
-        row("label beneath changes") << Change::LabelBeneathChanges << device << true << 0;
-        row("label behind glass changes") << Change::LabelBehindGlassChanges << device << true << 0;
-        row("shape slides diagonally") << Change::ShapeSlidesDiagonally << device << true << 0;
-        row("shape blinks") << Change::ShapeBlinks << device << true << 0;
-        row("line drawn on a box") << Change::LineDrawnOnABox << device << true << 0;
+            << Change::UncoveredStripSlidesTwiceInAFrame << device << true << false << 6;
+        row("strip slides") << Change::StripSlides << device << true << false << 0;
+        row("strip slides over the whole box") << Change::StripSlidesOverTheWholeBox << device << true << false << 0;
+        row("strip wraps") << Change::StripWraps << device << true << false << 0;
+        row("cover moves away") << Change::CoverMovesAway << device << true << false << 0;
+        row("box hides") << Change::BoxHides << device << true << false << 0;
+        row("label beneath changes") << Change::LabelBeneathChanges << device << true << false << 0;
+        row("label behind glass changes") << Change::LabelBehindGlassChanges << device << true << false << 0;
+        row("shape slides diagonally") << Change::ShapeSlidesDiagonally << device << true << false << 0;
+        row("shape blinks") << Change::ShapeBlinks << device << true << false << 0;
+        row("line drawn on a box") << Change::LineDrawnOnABox << device << true << false << 0;
         // Its pixels move on screen too, unless bars beside the design repeat them.
         row("picture slides at the design's edge")
-            << Change::EdgeSlides << device << true << (device == QSize(1024, 768) ? 3 : 0);
+            << Change::EdgeSlides << device << true << false << (device == QSize(1024, 768) ? 3 : 0);
         // Within a box with faded ends only what lies between the ends moves on screen; the ends blend anew.
-        row("faded strip slides across the box") << Change::FadedStripSlidesAcross << device << true << 3;
-        row("faded strip leaves through the left end") << Change::FadedStripLeavesLeft << device << true << 0;
-        row("faded strip enters through the right end") << Change::FadedStripEntersRight << device << true << 0;
+        row("faded strip slides across the box") << Change::FadedStripSlidesAcross << device << true << false << 3;
+        row("faded strip leaves through the left end") << Change::FadedStripLeavesLeft << device << true << false << 0;
+        row("faded strip enters through the right end")
+            << Change::FadedStripEntersRight << device << true << false << 0;
+        // With a layer over the ticker's box, as on Wayland: the window itself copies nothing.
+        row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << true << true << 0;
+        row("layered, uncovered strip slides twice in a frame")
+            << Change::UncoveredStripSlidesTwiceInAFrame << device << true << true << 0;
+        row("layered, strip slides") << Change::StripSlides << device << true << true << 0;
+        row("layered, strip wraps") << Change::StripWraps << device << true << true << 0;
+        row("layered, cover moves away") << Change::CoverMovesAway << device << true << true << 0;
+        row("layered, box hides") << Change::BoxHides << device << true << true << 0;
+        row("layered, label beneath changes") << Change::LabelBeneathChanges << device << true << true << 0;
+        row("layered, faded strip slides across the box")
+            << Change::FadedStripSlidesAcross << device << true << true << 0;
     }
 }
 
@@ -360,9 +403,10 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     QFETCH(Change, change);
     QFETCH(QSize, device);
     QFETCH(bool, readable);
+    QFETCH(bool, layered);
     QFETCH(int, copies);
     TestRuntime t;
-    Screen screen(device, readable);
+    Screen screen(device, readable, layered);
     Runtime runtime{t.scheduler, screen, t.display, t.dialogs, t.random, t.sound};
     Form form(runtime, QStringLiteral("f"));
     screen.setForm(form);
@@ -404,6 +448,10 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
 
     screen.full();
     screen.presented();
+    // A slide first, which gives the ticker's box its layer where the window has one.
+    strip.setLeft(strip.left() - 15);
+    screen.presented();
+    QCOMPARE(screen.layered(), layered);
     screen.copies = 0;
     for (int step = 0; step < 3; ++step) {
         switch (change) {

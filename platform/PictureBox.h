@@ -69,6 +69,7 @@ public:
     // strip sliding through comes in and goes out softly.
     void setEdgeFade(double width);
     QRectF plainRect() const override;
+    void paintOverlay(QImage& pixels, QPoint origin, const Placement& placement) const override;
 
     bool windowed() const override { return true; }
     void paint(Canvas& canvas) const override;
@@ -84,6 +85,8 @@ private:
     // The faded ends, left and right, in design pixels.
     std::array<QRectF, 2> fadedEnds() const;
     void paintFades(Canvas& canvas) const;
+    // End `i`'s overlay, `size` device pixels.
+    const QImage& fadeOverlayOf(std::size_t i, QSize size) const;
 
     ScaleMode scaleMode_ = ScaleMode::Twips;
     QColor backColor_ = Qt::white;

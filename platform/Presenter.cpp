@@ -136,20 +136,41 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
             repaint(rest);
     }
     if (box)
-        repaintOverlaid(*box, before | control.visibleRect());
+        overlaySlide(*box, scaled, to, before | control.visibleRect());
     return true;
 }
 
-void Presenter::repaintOverlaid(const Control& box, const QRectF& area) {
+void Presenter::overlaySlide(const Control& box, const QImage& scaled, QPoint at, const QRectF& area) {
     const QRectF shown = box.visibleRect();
     const QRectF plain = box.plainRect();
     if (plain == shown)
         return;
+    const Placement placement = window_.placement();
+    const QRect strip(at, scaled.size());
     const QRectF ends[] = {QRectF(shown.topLeft(), QPointF(plain.left(), shown.bottom())),
                            QRectF(QPointF(plain.right(), shown.top()), shown.bottomRight())};
-    for (const QRectF& end : ends)
-        if (end.width() > 0 && end.intersects(area))
+    for (std::size_t i = 0; i < std::size(ends); ++i) {
+        const QRectF& end = ends[i];
+        if (end.width() <= 0 || !end.intersects(area))
+            continue;
+        // Where the strip fills the whole end, the end is the strip's pixels under the box's overlay: put at once,
+        // without painting the form there. A box shown only in part paints its ends elsewhere: it repaints.
+        const QRect device = placement.rect(end);
+        if (shown != box.designRect() || !strip.contains(device)) {
             invalidate(end);
+            continue;
+        }
+        QImage& piece = overlayPieces_[i];
+        if (piece.size() != device.size())
+            piece = QImage(device.size(), QImage::Format_RGB32);
+        const QPoint from = device.topLeft() - at;
+        const auto rowBytes = std::size_t(device.width()) * sizeof(QRgb);
+        for (int y = 0; y < device.height(); ++y)
+            std::memcpy(piece.scanLine(y), scaled.constScanLine(from.y() + y) + from.x() * qsizetype(sizeof(QRgb)),
+                        rowBytes);
+        box.paintOverlay(piece, device.topLeft(), placement);
+        changes_.push_back({Kind::Put, device, {}, piece, {}});
+    }
 }
 
 void Presenter::openLayer(const QRect& clip) {

@@ -93,7 +93,8 @@ protected:
 private:
     // The buffer, when it is an image; its pixels are then drawn into through `pixels_` until the next flush.
     QImage* openPaint() {
-        store_.beginPaint(QRect(QPoint(), size()));
+        // No region: a buffer with an alpha channel is cleared where a paint begins, and a copy reads what it had.
+        store_.beginPaint(QRegion());
         painting_ = true;
         QPaintDevice* device = store_.paintDevice();
         auto* buffer = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;

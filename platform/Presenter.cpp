@@ -179,8 +179,18 @@ void Presenter::openLayer(const QRect& clip) {
     layerAsked_ = true;
     layer_ = window_.openLayer(clip);
     screen_ = layer_.get();
+    layerFor_ = window_.bounds();
     if (screen_)
         layerStale_ = screen_->area();
+}
+
+void Presenter::dropMisplacedLayer() {
+    if (!layer_ || layerFor_ == window_.bounds())
+        return;
+    layer_.reset();
+    screen_ = nullptr;
+    layerAsked_ = false;
+    layerStale_ = {};
 }
 
 void Presenter::repaintByToolkit(const QRect& device) {
@@ -224,6 +234,7 @@ void Presenter::present() {
 }
 
 void Presenter::send(const std::vector<Change>& changes) {
+    dropMisplacedLayer();
     if (!screen_ || !window_.onScreen()) {
         for (const Change& change : changes)
             repaintByToolkit(change.device);

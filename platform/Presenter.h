@@ -88,6 +88,8 @@ private:
     void overlaySlide(const Control& box, const QImage& scaled, QPoint at, const QRectF& area);
     // Where the window has no direct screen: a layer over `clip`, the box a picture slides in, once.
     void openLayer(const QRect& clip);
+    // A window resized past its layer repaints whole: the layer goes with what it showed.
+    void dropMisplacedLayer();
 
     // An image of `size` to draw into; the few sizes that come back every frame keep theirs, and with it their
     // paint engine.
@@ -101,6 +103,8 @@ private:
     ScaledPictures& pictures_;
     std::unique_ptr<DirectScreen> layer_;
     bool layerAsked_ = false;
+    // The window's bounds the layer was placed for; when they change it goes, and the next slide places another.
+    QRect layerFor_;
     // What the toolkit repainted beneath the layer: the layer draws it again.
     QRegion layerStale_;
     std::vector<QImage> buffers_;

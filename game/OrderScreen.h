@@ -7,10 +7,8 @@
 
 namespace game {
 
-enum class OrderKind { OpenLong, OpenShort, CloseLong, CloseShort };
-
-// Prints the order's marker at the newest chart point (ChartX, ChartY).
-void PrintOrderMarker(GameContext& g, OrderKind kind);
+// Marks the order at the newest chart point (ChartX, ChartY).
+void MarkOrder(GameContext& g, OrderKind kind);
 
 // Plays Swf_Rise(0) to (3): lots, lots, funds and margin. `funds` is the cost of an opening order or the money
 // returned by a closing one, `margin` the margin booked or released.

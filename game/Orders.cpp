@@ -32,7 +32,7 @@ bool Open(GameContext& g, Side side, std::int16_t lots) {
         return false;
 
     const OrderKind kind = side == Side::Long ? OrderKind::OpenLong : OrderKind::OpenShort;
-    PrintOrderMarker(g, kind);
+    MarkOrder(g, kind);
     s.FundUsable -= cost;
     g.view.setCaption(ViewLabel::Lbl_Fund_Usable, QString::number(s.FundUsable));
     s.Bail += cost;
@@ -55,7 +55,7 @@ bool Close(GameContext& g, Side side, std::int16_t lots) {
         return false;
 
     const OrderKind kind = side == Side::Long ? OrderKind::CloseLong : OrderKind::CloseShort;
-    PrintOrderMarker(g, kind);
+    MarkOrder(g, kind);
     const std::int16_t n = refs.holds;
     std::int32_t returned = 0;
     std::int32_t released = 0;

@@ -52,10 +52,7 @@ enum class ViewTimer {
     Timer_glittery_button,
 };
 
-struct TextExtent {
-    double width = 0;
-    double height = 0;
-};
+enum class OrderKind { OpenLong, OpenShort, CloseLong, CloseShort };
 
 class TradingView {
 public:
@@ -67,11 +64,10 @@ public:
     virtual void setEnabled(ViewButton button, bool enabled) = 0;
     virtual void setTimerEnabled(ViewTimer timer, bool enabled) = 0;
 
-    // Share_List, in its pixels: Cls, a line, and text printed with its cell's top-left corner at (left, top).
+    // Share_List, in its pixels: Cls, a line, and the marker of an order at the chart point (x, y).
     virtual void clearChart() = 0;
     virtual void drawChartLine(int x1, int y1, int x2, int y2, int width, WinColor color) = 0;
-    virtual TextExtent measureChartText(const QString& text, int fontSize) = 0;
-    virtual void printChartText(const QString& text, WinColor color, int fontSize, double left, double top) = 0;
+    virtual void markChart(OrderKind kind, int x, int y) = 0;
 
     // Pictures from the library: MP_Disp shows MP(index), PromptText shows PromptText_Res(index).
     virtual void showGauge(int index) = 0;

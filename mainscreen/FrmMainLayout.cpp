@@ -125,6 +125,8 @@ void FrmMain::layOutBoxes() {
     Pic_ScrollText.move(675, 10890, 8295, 375);
     // The strip's own blue: the frame shows no seam where the strip has not yet come in.
     Pic_ScrollText.setBackColor(QColor(0x0F, 0x2D, 0x5C));
+    // The slogan comes in and goes out softly instead of being cut at the frame.
+    Pic_ScrollText.setEdgeFade(28);
     placeImage(Img_ScrollText, 0, 0, 16350, 375, true, screenPicture(QStringLiteral("Img_ScrollText")));
 
     PromptBox.setScaleMode(ScaleMode::Pixels);

@@ -13,6 +13,8 @@ using game::ViewControl;
 using game::ViewLabel;
 using game::ViewTimer;
 
+FrmMainView::FrmMainView(FrmMain& frm) : frm_(frm), markers_(frm.Share_List) {}
+
 platform::Label& FrmMainView::label(ViewLabel label) const {
     switch (label) {
     case ViewLabel::Lbl_Buys_Holds:
@@ -86,25 +88,17 @@ void FrmMainView::setTimerEnabled(ViewTimer timer, bool enabled) {
 
 void FrmMainView::clearChart() {
     frm_.Share_List.cls();
+    markers_.clear();
 }
 
 void FrmMainView::drawChartLine(int x1, int y1, int x2, int y2, int width, game::WinColor color) {
     frm_.Share_List.setDrawWidth(width);
     frm_.Share_List.line(x1, y1, x2, y2, QColor(windowsColour(color)));
+    markers_.keepAbove({x1, y1}, {x2, y2});
 }
 
-game::TextExtent FrmMainView::measureChartText(const QString& text, int fontSize) {
-    frm_.Share_List.setFontSize(fontSize);
-    return {frm_.Share_List.textWidth(text), frm_.Share_List.textHeight(text)};
-}
-
-void FrmMainView::printChartText(const QString& text, game::WinColor color, int fontSize, double left, double top) {
-    platform::PictureBox& chart = frm_.Share_List;
-    chart.setFontSize(fontSize);
-    chart.setForeColor(QColor(windowsColour(color)));
-    chart.currentX = left;
-    chart.currentY = top;
-    chart.print(text);
+void FrmMainView::markChart(game::OrderKind kind, int x, int y) {
+    markers_.mark(kind, {x, y});
 }
 
 void FrmMainView::showGauge(int index) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/TradingView.h"
+#include "mainscreen/ChartMarkers.h"
 
 class FrmMain;
 
@@ -13,7 +14,7 @@ class FormTimer;
 
 class FrmMainView final : public game::TradingView {
 public:
-    explicit FrmMainView(FrmMain& frm) : frm_(frm) {}
+    explicit FrmMainView(FrmMain& frm);
 
     void setCaption(game::ViewLabel label, const QString& text) override;
     void setVisible(game::ViewControl control, bool visible) override;
@@ -23,8 +24,7 @@ public:
 
     void clearChart() override;
     void drawChartLine(int x1, int y1, int x2, int y2, int width, game::WinColor color) override;
-    game::TextExtent measureChartText(const QString& text, int fontSize) override;
-    void printChartText(const QString& text, game::WinColor color, int fontSize, double left, double top) override;
+    void markChart(game::OrderKind kind, int x, int y) override;
 
     void showGauge(int index) override;
     void setPromptTextPicture(int index) override;
@@ -51,4 +51,5 @@ private:
     platform::Control& control(game::ViewControl control) const;
 
     FrmMain& frm_;
+    ChartMarkers markers_;
 };

@@ -17,7 +17,95 @@ void PictureBox::setBackColor(QColor color) {
     if (color == backColor_)
         return;
     backColor_ = color;
+    fadeImages_ = {};
     cls();
+}
+
+void PictureBox::setEdgeFade(double width) {
+    fade_ = width;
+    invalidate();
+}
+
+std::array<QRectF, 2> PictureBox::fadedEnds() const {
+    const QRectF r = designRect();
+    const double w = std::min(fade_, r.width() / 2);
+    return {QRectF(r.left(), r.top(), w, r.height()), QRectF(r.right() - w, r.top(), w, r.height())};
+}
+
+QRectF PictureBox::plainRect() const {
+    if (fade_ <= 0)
+        return visibleRect();
+    const auto [left, right] = fadedEnds();
+    return QRectF(QPointF(left.right(), left.top()), right.bottomLeft()).intersected(visibleRect());
+}
+
+namespace {
+
+// The back colour from opaque at the box's edge to clear at the inner end, along a smooth step.
+QImage fadeOverlay(QSize size, QColor colour, bool leftEnd) {
+    QImage overlay(size, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < size.width(); ++x) {
+        const double t = (x + 0.5) / size.width();
+        const double cover = 1 - t * t * (3 - 2 * t);
+        QColor c = colour;
+        c.setAlphaF(float(leftEnd ? cover : 1 - cover));
+        const QRgb pixel = qPremultiply(c.rgba());
+        for (int y = 0; y < size.height(); ++y)
+            reinterpret_cast<QRgb*>(overlay.scanLine(y))[x] = pixel;
+    }
+    return overlay;
+}
+
+} // namespace
+
+const QImage& PictureBox::fadeOverlayOf(std::size_t i, QSize size) const {
+    QImage& overlay = fadeImages_[i];
+    if (overlay.size() != size)
+        overlay = fadeOverlay(size, backColor_, i == 0);
+    return overlay;
+}
+
+void PictureBox::paintFades(Canvas& canvas) const {
+    const auto ends = fadedEnds();
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const QRect device = canvas.placement().rect(ends[i]);
+        if (!device.isEmpty() && canvas.reaches(ends[i]))
+            canvas.drawStretched(device, fadeOverlayOf(i, device.size()));
+    }
+}
+
+namespace {
+
+// A premultiplied pixel over an opaque one, rounded as the painter rounds it.
+QRgb over(QRgb source, QRgb target) {
+    const uint keep = 255 - qAlpha(source);
+    uint rb = (target & 0xff00ff) * keep;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint ag = ((target >> 8) & 0xff00ff) * keep;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return source + (ag | rb);
+}
+
+} // namespace
+
+// Blended by hand, not by a painter: the ticker's two ends go out this way every frame.
+void PictureBox::paintOverlay(QImage& pixels, QPoint origin, const Placement& placement) const {
+    if (fade_ <= 0)
+        return;
+    const auto ends = fadedEnds();
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const QRect device = placement.rect(ends[i]);
+        const QRect part = device & QRect(origin, pixels.size());
+        if (part.isEmpty())
+            continue;
+        const QImage& overlay = fadeOverlayOf(i, device.size());
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto* source = reinterpret_cast<const QRgb*>(overlay.constScanLine(y - device.top()));
+            auto* target = reinterpret_cast<QRgb*>(pixels.scanLine(y - origin.y()));
+            for (int x = part.left(); x <= part.right(); ++x)
+                target[x - origin.x()] = over(source[x - device.left()], target[x - origin.x()]) | 0xff000000;
+        }
+    }
 }
 
 void PictureBox::setPicture(PicturePtr picture) {
@@ -72,10 +160,14 @@ void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) 
     currentX = x2;
     currentY = y2;
     // Only around the segment does the screen change: the pen's half width and a pixel of smoothing.
+    const double reach = (drawWidth_ / 2.0 + 1) * unitsPerPixel();
+    surfaceChanged(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-reach, -reach, reach, reach));
+}
+
+void PictureBox::surfaceChanged(const QRectF& area) {
     if (shownOnScreen()) {
-        const double reach = drawWidth_ / 2.0 + 1;
-        const QRectF segment = QRectF(toPx(x1, y1), toPx(x2, y2)).normalized().adjusted(-reach, -reach, reach, reach);
-        form().invalidate(segment.translated(surfaceRect().topLeft()).intersected(visibleRect()));
+        const QRectF px(toPx(area.left(), area.top()), toPx(area.right(), area.bottom()));
+        form().invalidate(px.translated(surfaceRect().topLeft()).intersected(visibleRect()));
     }
 }
 
@@ -112,6 +204,8 @@ void PictureBox::paint(Canvas& canvas) const {
     else if (!cover)
         canvas.fill(designRect(), backColor_);
     paintChildren(canvas, cover);
+    if (fade_ > 0)
+        paintFades(canvas);
     canvas.unclip();
 }
 

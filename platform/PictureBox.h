@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <array>
 
 namespace platform {
 
@@ -46,6 +47,8 @@ public:
     void refresh();
     // Marks the surface changed; it shows at the next paint.
     void surfaceChanged() { invalidate(); }
+    // Marks `area` of the surface, in the box's units, changed.
+    void surfaceChanged(const QRectF& area);
 
     // Drawing in the box's units, onto the surface.
     int drawWidth() const { return drawWidth_; }
@@ -62,6 +65,12 @@ public:
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
 
+    // The box's left and right ends fade into its back colour over `width` design pixels, above its children: a
+    // strip sliding through comes in and goes out softly.
+    void setEdgeFade(double width);
+    QRectF plainRect() const override;
+    void paintOverlay(QImage& pixels, QPoint origin, const Placement& placement) const override;
+
     bool windowed() const override { return true; }
     void paint(Canvas& canvas) const override;
     bool coversOpaquely(const QRectF& area) const override;
@@ -73,6 +82,11 @@ private:
     QPointF toPx(double x, double y) const { return {x / unitsPerPixel(), y / unitsPerPixel()}; }
     // Where the surface lies, in design pixels: the box's rectangle up to the rounding of the surface's size.
     QRectF surfaceRect() const;
+    // The faded ends, left and right, in design pixels.
+    std::array<QRectF, 2> fadedEnds() const;
+    void paintFades(Canvas& canvas) const;
+    // End `i`'s overlay, `size` device pixels.
+    const QImage& fadeOverlayOf(std::size_t i, QSize size) const;
 
     ScaleMode scaleMode_ = ScaleMode::Twips;
     QColor backColor_ = Qt::white;
@@ -81,6 +95,9 @@ private:
     int drawWidth_ = 1;
     QColor foreColor_ = Qt::black;
     FontSpec font_{"MS Sans Serif", 8.25};
+    double fade_ = 0;
+    // The two ends' overlays at the device's resolution, made again when their size or the back colour changes.
+    mutable std::array<QImage, 2> fadeImages_;
 };
 
 } // namespace platform

@@ -103,9 +103,8 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
     if (!picture || was.size() != now.size() || (!screen_ && !box))
         return false;
     const Placement placement = window_.placement();
-    const QRect clip = placement.rect(box ? box->visibleRect() : Placement::Design);
     if (!screen_)
-        openLayer(clip);
+        openLayer(placement.rect(box ? box->visibleRect() : Placement::Design));
     if (!screen_)
         return false;
     // A picture may reach a device pixel past its rectangle.
@@ -113,6 +112,8 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
     if (coveredIn(control, before | control.visibleRect(), margin))
         return false;
     const QImage& scaled = pictures_.of(picture, placement.scale);
+    // Pixels copy only where the box paints nothing over them; its faded ends blend the strip anew each time.
+    const QRect clip = placement.rect(box ? box->plainRect() : Placement::Design);
     const QPoint from = placement.point(was.topLeft());
     const QPoint to = placement.point(now.topLeft());
     const QRect shownBefore = QRect(from, scaled.size()) & clip;
@@ -134,7 +135,42 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         else
             repaint(rest);
     }
+    if (box)
+        overlaySlide(*box, scaled, to, before | control.visibleRect());
     return true;
+}
+
+void Presenter::overlaySlide(const Control& box, const QImage& scaled, QPoint at, const QRectF& area) {
+    const QRectF shown = box.visibleRect();
+    const QRectF plain = box.plainRect();
+    if (plain == shown)
+        return;
+    const Placement placement = window_.placement();
+    const QRect strip(at, scaled.size());
+    const QRectF ends[] = {QRectF(shown.topLeft(), QPointF(plain.left(), shown.bottom())),
+                           QRectF(QPointF(plain.right(), shown.top()), shown.bottomRight())};
+    for (std::size_t i = 0; i < std::size(ends); ++i) {
+        const QRectF& end = ends[i];
+        if (end.width() <= 0 || !end.intersects(area))
+            continue;
+        // Where the strip fills the whole end, the end is the strip's pixels under the box's overlay: put at once,
+        // without painting the form there. A box shown only in part paints its ends elsewhere: it repaints.
+        const QRect device = placement.rect(end);
+        if (shown != box.designRect() || !strip.contains(device)) {
+            invalidate(end);
+            continue;
+        }
+        QImage& piece = overlayPieces_[i];
+        if (piece.size() != device.size())
+            piece = QImage(device.size(), QImage::Format_RGB32);
+        const QPoint from = device.topLeft() - at;
+        const auto rowBytes = std::size_t(device.width()) * sizeof(QRgb);
+        for (int y = 0; y < device.height(); ++y)
+            std::memcpy(piece.scanLine(y), scaled.constScanLine(from.y() + y) + from.x() * qsizetype(sizeof(QRgb)),
+                        rowBytes);
+        box.paintOverlay(piece, device.topLeft(), placement);
+        changes_.push_back({Kind::Put, device, {}, piece, {}});
+    }
 }
 
 void Presenter::openLayer(const QRect& clip) {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,9 @@ private:
     void repaint(const QRect& device);
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
     bool slide(const Control& control, const QRectF& before, const QRectF& was);
+    // The ends of `box` that it paints over its children (see Control::plainRect), where they meet `area`, after
+    // a picture `scaled` slid to `at` within it.
+    void overlaySlide(const Control& box, const QImage& scaled, QPoint at, const QRectF& area);
     // Where the window has no direct screen: a layer over `clip`, the box a picture slides in, once.
     void openLayer(const QRect& clip);
     // A window resized past its layer repaints whole: the layer goes with what it showed.
@@ -105,6 +109,8 @@ private:
     QRegion layerStale_;
     std::vector<QImage> buffers_;
     std::vector<Change> changes_;
+    // The two faded ends of the box a picture slides in, made each frame into kept images.
+    std::array<QImage, 2> overlayPieces_;
     QRegion waitingForToolkit_;
 };
 

@@ -25,8 +25,7 @@ public:
     }
     void clearChart() override {}
     void drawChartLine(int, int, int, int, int, WinColor) override {}
-    TextExtent measureChartText(const QString&, int fontSize) override { return {double(fontSize), fontSize * 1.5}; }
-    void printChartText(const QString&, WinColor, int, double, double) override {}
+    void markChart(OrderKind, int, int) override {}
     void showGauge(int) override {}
     void setPromptTextPicture(int) override {}
     void setPAL(int, int) override {}

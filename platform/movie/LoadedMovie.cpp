@@ -146,15 +146,24 @@ bool LoadedMovie::prepare(const QString& query) {
     return true;
 }
 
-// Renders the text, outline under fill, at twice its size; a huge text gets a coarser raster, and the rasters
-// share the pictures' pixel budget so that no file can demand unbounded memory.
+// Renders the text on its card, outline under fill, at twice its size; a huge text gets a coarser raster, and the
+// rasters share the pictures' pixel budget so that no file can demand unbounded memory. No text, no card.
 bool LoadedMovie::prepareText(const Layer& layer, const QString& text, Drawable& d, std::int64_t& pixelBudget) {
     const QPainterPath path = textPath(layer, text);
     if (path.isEmpty())
         return true;
     // The outline lies under the fill, so only its outer half shows: twice the visible width.
     const QPainterPath outline = outlineOf(path, layer.outline, layer.pixelSize * 0.16);
-    const QRectF bounds = path.boundingRect().united(outline.boundingRect()).adjusted(-1, -1, 1, 1);
+    QPainterPath card;
+    if (layer.width > 0 && layer.height > 0)
+        card.addRoundedRect(QRectF(-layer.width / 2, -layer.height / 2, layer.width, layer.height), layer.radius,
+                            layer.radius);
+    const QPainterPath cardEdge = outlineOf(card, layer.stroke, layer.strokeWidth);
+    const QRectF bounds = path.boundingRect()
+                              .united(outline.boundingRect())
+                              .united(card.boundingRect())
+                              .united(cardEdge.boundingRect())
+                              .adjusted(-1, -1, 1, 1);
     const qreal scale = std::min(2.0, Limits::PictureSide / std::max(bounds.width(), bounds.height()));
     const QSize size(int(std::ceil(bounds.width() * scale)), int(std::ceil(bounds.height() * scale)));
     pixelBudget -= std::int64_t(size.width()) * size.height();
@@ -166,6 +175,10 @@ bool LoadedMovie::prepareText(const Layer& layer, const QString& text, Drawable&
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     painter.translate(-bounds.topLeft());
+    if (!card.isEmpty()) {
+        painter.fillPath(cardEdge, QColor::fromRgba(layer.stroke));
+        painter.fillPath(card, QColor::fromRgba(layer.fill));
+    }
     if (!outline.isEmpty())
         painter.fillPath(outline, QColor::fromRgba(layer.outline));
     painter.fillPath(path, QColor::fromRgba(layer.colour));

@@ -36,6 +36,11 @@ public:
 
 constexpr int TextFromQuery = 1;
 constexpr int TextBold = 2;
+constexpr int TextCard = 4;
+
+bool hasCard(const Layer& layer) {
+    return layer.width > 0 && layer.height > 0;
+}
 
 void writeKeys(ByteWriter& w, const std::vector<KeyFrame>& keys) {
     w.u16(static_cast<std::uint32_t>(keys.size()));
@@ -58,11 +63,18 @@ void writeLayer(ByteWriter& w, const Layer& layer) {
         w.u16(layer.picture);
         break;
     case LayerKind::Text: {
-        w.u8((layer.fromQuery ? TextFromQuery : 0) | (layer.bold ? TextBold : 0));
+        w.u8((layer.fromQuery ? TextFromQuery : 0) | (layer.bold ? TextBold : 0) | (hasCard(layer) ? TextCard : 0));
         w.f32(layer.pixelSize);
         w.f32(layer.maxWidth);
         w.u32(layer.colour);
         w.u32(layer.outline);
+        if (hasCard(layer)) {
+            for (float v : {layer.width, layer.height, layer.radius})
+                w.f32(v);
+            w.u32(layer.fill);
+            w.u32(layer.stroke);
+            w.f32(layer.strokeWidth);
+        }
         const QByteArray utf8 = layer.text.toUtf8();
         w.u16(static_cast<std::uint32_t>(utf8.size()));
         w.out.append(utf8);
@@ -134,9 +146,19 @@ bool readText(ByteReader& in, Layer& layer) {
     layer.maxWidth = in.f32(Limits::Coordinate);
     layer.colour = in.u32();
     layer.outline = in.u32();
+    const bool card = flags & TextCard;
+    if (card) {
+        layer.width = in.f32(Limits::Coordinate);
+        layer.height = in.f32(Limits::Coordinate);
+        layer.radius = in.f32(Limits::Coordinate);
+        layer.fill = layer.fill2 = in.u32();
+        layer.stroke = in.u32();
+        layer.strokeWidth = in.f32(Limits::StrokeWidth);
+    }
     const std::uint16_t size = in.u16();
     layer.text = QString::fromUtf8(in.bytes(size, Limits::TextBytes));
-    return in.ok() && (flags & ~(TextFromQuery | TextBold)) == 0 && layer.pixelSize >= 1 && layer.maxWidth >= 0;
+    return in.ok() && (flags & ~(TextFromQuery | TextBold | TextCard)) == 0 && layer.pixelSize >= 1 &&
+           layer.maxWidth >= 0 && (!card || hasCard(layer)) && layer.radius >= 0 && layer.strokeWidth >= 0;
 }
 
 bool readShape(ByteReader& in, Layer& layer) {

@@ -38,7 +38,7 @@ struct Layer {
     std::vector<KeyFrame> keys;
 
     int picture = 0; // Picture: index into the movie's pictures, drawn into width x height stage pixels
-    float width = 0;
+    float width = 0;  // also a text's card, with the shape's radius, fill and stroke; none when 0
     float height = 0;
 
     QString text; // Text: a fixed text, or the value after "?num=" when fromQuery

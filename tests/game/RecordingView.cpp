@@ -141,17 +141,9 @@ void RecordingView::drawChartLine(int x1, int y1, int x2, int y2, int width, Win
                  .arg(Hex(color));
 }
 
-TextExtent RecordingView::measureChartText(const QString& text, int fontSize) {
-    return {text.size() * fontSize * charWidthPerPoint, fontSize * lineHeightPerPoint};
-}
-
-void RecordingView::printChartText(const QString& text, WinColor color, int fontSize, double left, double top) {
-    lines << QStringLiteral("Share_List.Print %1 at (%2,%3) size %4 colour %5")
-                 .arg(text)
-                 .arg(left)
-                 .arg(top)
-                 .arg(fontSize)
-                 .arg(Hex(color));
+void RecordingView::markChart(OrderKind kind, int x, int y) {
+    static const char* const names[] = {"open long", "open short", "close long", "close short"};
+    lines << QStringLiteral("Share_List.Mark %1 at (%2,%3)").arg(QLatin1String(names[int(kind)])).arg(x).arg(y);
 }
 
 void RecordingView::showGauge(int index) {

@@ -20,8 +20,7 @@ public:
     void setTimerEnabled(game::ViewTimer timer, bool enabled) override;
     void clearChart() override;
     void drawChartLine(int x1, int y1, int x2, int y2, int width, game::WinColor color) override;
-    game::TextExtent measureChartText(const QString& text, int fontSize) override;
-    void printChartText(const QString& text, game::WinColor color, int fontSize, double left, double top) override;
+    void markChart(game::OrderKind kind, int x, int y) override;
     void showGauge(int index) override;
     void setPromptTextPicture(int index) override;
     void setPAL(int position, int digit) override;
@@ -58,9 +57,6 @@ public:
     int riseMovieLoads = 0;
     bool PromptWithBGDone = true;
     int PromptWithBGTicks = 0;
-    // Width of one character and height of a line per point of font size, for marker placement.
-    double charWidthPerPoint = 1.0;
-    double lineHeightPerPoint = 1.5;
     // Called after a timer's state is recorded, so that a test can run real timers.
     std::function<void(game::ViewTimer, bool)> timerChanged;
 };

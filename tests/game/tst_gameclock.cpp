@@ -140,7 +140,7 @@ void TestGameClock::stopClosesLongsThenShorts() {
     QCOMPARE(beforeResult.filter("Lbl_Sells_Holds").last(), QStringLiteral("Lbl_Sells_Holds 0"));
     QCOMPARE(beforeResult.filter("Lbl_Fund_Usable").last(), QStringLiteral("Lbl_Fund_Usable 1000000"));
     // Each side closes in one call: one marker for the longs and one for the short.
-    QCOMPARE(lines.filter("Share_List.Print").size(), 2);
+    QCOMPARE(lines.filter("Share_List.Mark").size(), 2);
     QCOMPARE(f.state.TradeNoticeKind, std::int16_t(NoTradeNotice));
     QVERIFY(!f.state.GameRunning);
 }

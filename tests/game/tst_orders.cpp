@@ -72,29 +72,28 @@ void TestOrders::orderScreen_data() {
     QTest::addColumn<int>("notice");
 
     // A long and a short lot are held at 5100; each order runs at 5000, with the newest chart point (100, 122).
-    // The recording view measures one point of font size per character in width and 1.5 points in height.
     QTest::newRow("open long") << 0 << QStringList{"Swf_Rise(0).Movie ?num=",          "Swf_Rise(0).Movie ?num=+1手",
                                                    "Swf_Rise(1).Movie ?num=",          "Swf_Rise(2).Movie ?num=",
                                                    "Swf_Rise(2).Movie ?num=-225000元", "Swf_Rise(3).Movie ?num=",
                                                    "Swf_Rise(3).Movie ?num=+225000元"}
-                               << "Share_List.Print ↑ at (94,114.5) size 10 colour 00B0A8F9" << 1;
+                               << "Share_List.Mark open long at (100,122)" << 1;
     QTest::newRow("open short") << 1 << QStringList{"Swf_Rise(0).Movie ?num=",          "Swf_Rise(1).Movie ?num=",
                                                     "Swf_Rise(1).Movie ?num=+1手",      "Swf_Rise(2).Movie ?num=",
                                                     "Swf_Rise(2).Movie ?num=-225000元", "Swf_Rise(3).Movie ?num=",
                                                     "Swf_Rise(3).Movie ?num=+225000元"}
-                                << "Share_List.Print ↓ at (94,114.5) size 10 colour 00A5FA9E" << 2;
+                                << "Share_List.Mark open short at (100,122)" << 2;
     QTest::newRow("close long at a loss")
         << 2
         << QStringList{"Swf_Rise(0).Movie ?num=",         "Swf_Rise(0).Movie ?num=-1手",      "Swf_Rise(1).Movie ?num=",
                        "Swf_Rise(2).Movie ?num=",         "Swf_Rise(2).Movie ?num=+199500元", "Swf_Rise(3).Movie ?num=",
                        "Swf_Rise(3).Movie ?num=-229500元"}
-        << "Share_List.Print 。 at (97,106.5) size 14 colour 00B0A8F9" << 3;
+        << "Share_List.Mark close long at (100,122)" << 3;
     QTest::newRow("close short at a profit")
         << 3 << QStringList{"Swf_Rise(0).Movie ?num=",          "Swf_Rise(1).Movie ?num=",
                             "Swf_Rise(1).Movie ?num=-1手",      "Swf_Rise(2).Movie ?num=",
                             "Swf_Rise(2).Movie ?num=+259500元", "Swf_Rise(3).Movie ?num=",
                             "Swf_Rise(3).Movie ?num=-229500元"}
-        << "Share_List.Print 。 at (97,106.5) size 14 colour 00A5FA9E" << 4;
+        << "Share_List.Mark close short at (100,122)" << 4;
 }
 
 void TestOrders::orderScreen() {
@@ -184,7 +183,7 @@ void TestOrders::wholeHoldingClosesInOneCall() {
     QCOMPARE(f.state.SellOpenPrices[0], 0);
     QCOMPARE(f.state.SellOpenPrices[2], 0);
     QVERIFY(f.view.lines.contains("Swf_Rise(1).Movie ?num=-1手"));
-    QCOMPARE(f.view.lines.filter("Share_List.Print").size(), 1);
+    QCOMPARE(f.view.lines.filter("Share_List.Mark").size(), 1);
 }
 
 void TestOrders::clicks_data() {

@@ -148,24 +148,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("ink");
         QTest::addColumn<QString>("subfolder");
-        QTest::newRow("lots") << QStringLiteral("?num=+1手") << true << QString();
-        QTest::newRow("amount") << QStringLiteral("?num=-225000元") << true << QString();
-        QTest::newRow("empty text") << QStringLiteral("?num=") << false << QString();
-        QTest::newRow("no query") << QString() << false << QString();
+        QTest::addColumn<bool>("card");
+        QTest::newRow("lots") << QStringLiteral("?num=+1手") << true << QString() << false;
+        QTest::newRow("amount") << QStringLiteral("?num=-225000元") << true << QString() << false;
+        QTest::newRow("empty text") << QStringLiteral("?num=") << false << QString() << false;
+        QTest::newRow("no query") << QString() << false << QString() << false;
         // The query belongs to the file name: a folder's own name may hold the same mark.
-        QTest::newRow("folder named with the mark") << QStringLiteral("?num=+1手") << true << "game?num=7";
-        QTest::newRow("folder named with the mark, no query") << QString() << false << "game?num=7";
+        QTest::newRow("folder named with the mark") << QStringLiteral("?num=+1手") << true << "game?num=7" << false;
+        QTest::newRow("folder named with the mark, no query") << QString() << false << "game?num=7" << false;
+        // A card shows with its text only.
+        QTest::newRow("lots on a card") << QStringLiteral("?num=+1手") << true << QString() << true;
+        QTest::newRow("empty text on a card") << QStringLiteral("?num=") << false << QString() << true;
     }
     void queryTextIsShown() {
         QFETCH(QString, query);
         QFETCH(bool, ink);
         QFETCH(QString, subfolder);
+        QFETCH(bool, card);
         QVERIFY(QDir().mkpath(folder.path(subfolder)));
         MovieData data = testmovies::movingRect(1, 30);
         data.layers[0].kind = LayerKind::Text;
         data.layers[0].fromQuery = true;
         data.layers[0].pixelSize = 16;
         data.layers[0].keys = {KeyFrame{.x = 50, .y = 25}};
+        data.layers[0].width = card ? 80 : 0;
+        data.layers[0].height = card ? 30 : 0;
+        data.layers[0].fill = 0xffffffff;
         const QString name = (subfolder.isEmpty() ? QString() : subfolder + u'/') + QStringLiteral("text.swf");
         const MoviePtr movie = loadMovie(folder.write(name, encodeMovie(data)) + query);
         QCOMPARE(movie->frameCount(), 1);
@@ -174,7 +182,8 @@ private Q_SLOTS:
         QPainter painter(&image);
         movie->render(painter, 0, image.rect(), false);
         painter.end();
-        QCOMPARE(inkPixels(image) > 20, ink);
+        // A card of 80 x 30 inks far more than a text alone.
+        QCOMPARE(inkPixels(image) > (card ? 2000 : 20), ink);
     }
 
     void picturesLandWhereTheirKeysPutThem_data() {

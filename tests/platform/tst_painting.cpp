@@ -178,6 +178,7 @@ private Q_SLOTS:
     void onlyChangedRectanglesRepaint();
     void pictureBoxSurfaceKeepsDrawing();
     void slideCopiesOnlyWhatNothingCovers();
+    void edgeFadeBlendsChildrenIntoTheBackColour();
     void blinkingPictureRepaintsOnlyWhereItsPhasesDiffer();
     void repaintingWhatChangedEqualsRepaintingAll_data();
     void repaintingWhatChangedEqualsRepaintingAll();
@@ -286,6 +287,28 @@ void TstPainting::slideCopiesOnlyWhatNothingCovers() {
     }
 }
 
+void TstPainting::edgeFadeBlendsChildrenIntoTheBackColour() {
+    TestRuntime t;
+    Form form(t.runtime, QStringLiteral("f"));
+    PictureBox ticker(form, QStringLiteral("ticker"));
+    ticker.move(150, 1500, 1500, 375); // 100 x 25 pixels at (10, 100)
+    ticker.setBackColor(Qt::blue);
+    Image strip(ticker, QStringLiteral("strip"));
+    strip.setPicture(solid(Qt::red, {100, 25}));
+    ticker.setEdgeFade(20);
+    form.show();
+
+    const QImage image = render(form);
+    // Each end is the back colour at the box's edge and the strip where the end meets the middle.
+    for (const int outer : {10, 109}) {
+        QVERIFY(qBlue(image.pixel(outer, 110)) > 240 && qRed(image.pixel(outer, 110)) < 15);
+        const int mid = outer < 50 ? 20 : 99;
+        QVERIFY(qAbs(qRed(image.pixel(mid, 110)) - 128) < 30);
+    }
+    QCOMPARE(image.pixelColor(60, 110), QColor(Qt::red));
+    QCOMPARE(ticker.plainRect(), QRectF(30, 100, 60, 25));
+}
+
 void TstPainting::blinkingPictureRepaintsOnlyWhereItsPhasesDiffer() {
     TestRuntime t;
     Form form(t.runtime, QStringLiteral("f"));
@@ -319,7 +342,10 @@ enum class Change {
     ShapeSlidesDiagonally,
     ShapeBlinks,
     LineDrawnOnABox,
-    EdgeSlides
+    EdgeSlides,
+    FadedStripSlidesAcross,
+    FadedStripLeavesLeft,
+    FadedStripEntersRight
 };
 Q_DECLARE_METATYPE(Change)
 
@@ -352,6 +378,11 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         // Its pixels move on screen too, unless bars beside the design repeat them.
         row("picture slides at the design's edge")
             << Change::EdgeSlides << device << true << false << (device == QSize(1024, 768) ? 3 : 0);
+        // Within a box with faded ends only what lies between the ends moves on screen; the ends blend anew.
+        row("faded strip slides across the box") << Change::FadedStripSlidesAcross << device << true << false << 3;
+        row("faded strip leaves through the left end") << Change::FadedStripLeavesLeft << device << true << false << 0;
+        row("faded strip enters through the right end")
+            << Change::FadedStripEntersRight << device << true << false << 0;
         // With a layer over the ticker's box, as on Wayland: the window itself copies nothing.
         row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << true << true << 0;
         row("layered, uncovered strip slides twice in a frame")
@@ -361,6 +392,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         row("layered, cover moves away") << Change::CoverMovesAway << device << true << true << 0;
         row("layered, box hides") << Change::BoxHides << device << true << true << 0;
         row("layered, label beneath changes") << Change::LabelBeneathChanges << device << true << true << 0;
+        row("layered, faded strip slides across the box")
+            << Change::FadedStripSlidesAcross << device << true << true << 0;
     }
 }
 
@@ -402,7 +435,15 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     PictureBox cover(form, QStringLiteral("cover")); // above the ticker's right end
     cover.move(1350, 1425, 600, 300);
     cover.setBackColor(Qt::darkRed);
-    cover.setVisible(change != Change::UncoveredStripSlides && change != Change::UncoveredStripSlidesTwiceInAFrame);
+    const bool faded = change == Change::FadedStripSlidesAcross || change == Change::FadedStripLeavesLeft ||
+                       change == Change::FadedStripEntersRight;
+    if (faded) {
+        ticker.setEdgeFade(20);
+        const double starts[] = {-1500, -279 * 15, 85 * 15}; // over the whole box, its end or its start in an end
+        strip.setLeft(starts[int(change) - int(Change::FadedStripSlidesAcross)]);
+    }
+    cover.setVisible(change != Change::UncoveredStripSlides && change != Change::UncoveredStripSlidesTwiceInAFrame &&
+                     !faded);
     form.show();
 
     screen.full();
@@ -416,6 +457,9 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         switch (change) {
         case Change::StripSlides:
         case Change::UncoveredStripSlides:
+        case Change::FadedStripSlidesAcross:
+        case Change::FadedStripLeavesLeft:
+        case Change::FadedStripEntersRight:
             strip.setLeft(strip.left() - 15);
             break;
         case Change::UncoveredStripSlidesTwiceInAFrame:

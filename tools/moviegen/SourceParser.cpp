@@ -215,7 +215,10 @@ private:
                 layer.bold = true;
             else if (option == QLatin1String("width"))
                 layer.maxWidth = number();
-            else if (option == QLatin1String("fill"))
+            else if (option == QLatin1String("card") && layer.kind == LayerKind::Text) {
+                layer.width = number();
+                layer.height = number();
+            } else if (option == QLatin1String("fill"))
                 layer.fill = layer.fill2 = colour();
             else if (option == QLatin1String("fill2"))
                 layer.fill2 = colour();
@@ -224,7 +227,8 @@ private:
                 layer.strokeWidth = number();
             } else if (option == QLatin1String("radius")) {
                 layer.radius = number();
-                layer.shape = ShapeKind::RoundedRect;
+                if (layer.kind == LayerKind::Shape)
+                    layer.shape = ShapeKind::RoundedRect;
             } else
                 fail(QStringLiteral("unknown layer option ") + option);
         }

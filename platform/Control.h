@@ -3,7 +3,6 @@
 
 #include "platform/Picture.h"
 
-#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -13,7 +12,6 @@ namespace platform {
 class Canvas;
 class Container;
 class Form;
-struct Placement;
 
 enum MouseButtonCode { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
@@ -66,11 +64,6 @@ public:
     QRectF designRect() const;
     // The part of the control its picture boxes let show, in design pixels.
     QRectF visibleRect() const;
-    // The part of visibleRect() where the control's children show as they are, nothing of its own painted over.
-    virtual QRectF plainRect() const { return visibleRect(); }
-    // Lays what the control paints over its children outside plainRect() onto `pixels`, the window's device pixels
-    // from `origin` at `placement`.
-    virtual void paintOverlay(QImage& /*pixels*/, QPoint /*origin*/, const Placement& /*placement*/) const {}
     // Shown on screen: this control and every container up to the form are visible.
     bool shownOnScreen() const;
     // Marks the control's rectangle for repainting.

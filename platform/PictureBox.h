@@ -12,6 +12,8 @@
 
 namespace platform {
 
+struct Placement;
+
 enum class ScaleMode { Twips, Pixels };
 
 class PictureBox final : public Control, public Container {
@@ -68,8 +70,10 @@ public:
     // The box's left and right ends fade into its back colour over `width` design pixels, above its children: a
     // strip sliding through comes in and goes out softly.
     void setEdgeFade(double width);
-    QRectF plainRect() const override;
-    void paintOverlay(QImage& pixels, QPoint origin, const Placement& placement) const override;
+    // The part of visibleRect() where the children show as they are, no fade painted over them.
+    QRectF plainRect() const;
+    // Lays the faded ends onto `pixels`, the window's device pixels from `origin` at `placement`.
+    void paintOverlay(QImage& pixels, QPoint origin, const Placement& placement) const;
 
     bool windowed() const override { return true; }
     void paint(Canvas& canvas) const override;

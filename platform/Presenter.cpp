@@ -3,6 +3,7 @@
 
 #include "platform/Container.h"
 #include "platform/Control.h"
+#include "platform/PictureBox.h"
 #include "platform/ScaledPictures.h"
 
 #include <QVarLengthArray>
@@ -100,6 +101,7 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
     const QRectF now = control.designRect();
     const PicturePtr picture = control.onlyPicture();
     const Control* box = control.parent().asControl();
+    const auto* faded = dynamic_cast<const PictureBox*>(box);
     if (!picture || was.size() != now.size() || (!screen_ && !box))
         return false;
     const Placement placement = window_.placement();
@@ -113,7 +115,7 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         return false;
     const QImage& scaled = pictures_.of(picture, placement.scale);
     // Pixels copy only where the box paints nothing over them; its faded ends blend the strip anew each time.
-    const QRect clip = placement.rect(box ? box->plainRect() : Placement::Design);
+    const QRect clip = placement.rect(faded ? faded->plainRect() : box ? box->visibleRect() : Placement::Design);
     const QPoint from = placement.point(was.topLeft());
     const QPoint to = placement.point(now.topLeft());
     const QRect shownBefore = QRect(from, scaled.size()) & clip;
@@ -135,12 +137,12 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         else
             repaint(rest);
     }
-    if (box)
-        overlaySlide(*box, scaled, to, before | control.visibleRect());
+    if (faded)
+        overlaySlide(*faded, scaled, to, before | control.visibleRect());
     return true;
 }
 
-void Presenter::overlaySlide(const Control& box, const QImage& scaled, QPoint at, const QRectF& area) {
+void Presenter::overlaySlide(const PictureBox& box, const QImage& scaled, QPoint at, const QRectF& area) {
     const QRectF shown = box.visibleRect();
     const QRectF plain = box.plainRect();
     if (plain == shown)

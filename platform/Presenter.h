@@ -16,6 +16,7 @@
 namespace platform {
 
 class Control;
+class PictureBox;
 class ScaledPictures;
 
 // Where the presenter draws directly: the window on the display, or an image in tests.
@@ -83,9 +84,9 @@ private:
     void repaint(const QRect& device);
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
     bool slide(const Control& control, const QRectF& before, const QRectF& was);
-    // The ends of `box` that it paints over its children (see Control::plainRect), where they meet `area`, after
+    // The ends of `box` that it paints over its children (see PictureBox::plainRect), where they meet `area`, after
     // a picture `scaled` slid to `at` within it.
-    void overlaySlide(const Control& box, const QImage& scaled, QPoint at, const QRectF& area);
+    void overlaySlide(const PictureBox& box, const QImage& scaled, QPoint at, const QRectF& area);
     // Where the window has no direct screen: a layer over `clip`, the box a picture slides in, once.
     void openLayer(const QRect& clip);
     // A window resized past its layer repaints whole: the layer goes with what it showed.

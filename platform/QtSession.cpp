@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <vector>
 
 namespace platform {
@@ -53,6 +54,10 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 QtSession::QtSession(int& argc, char** argv) {
+    // Pictures and surfaces of a few megabytes come and go with each screen. Left to itself the allocator raises
+    // its threshold after the first is freed and takes the later ones from the heap, which keeps the pages of the
+    // screens gone by; mapped apart, each is handed back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (!displayAvailable()) {
         std::fprintf(stderr, "kivora: no display available; start it from a desktop session (DISPLAY is not set).\n");
         return;

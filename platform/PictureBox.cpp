@@ -126,22 +126,59 @@ void PictureBox::resized() {
     cls();
 }
 
+QSize PictureBox::surfaceSize(double scale) const {
+    return Placement{scale, {}}.size(designRect().size()).expandedTo({1, 1});
+}
+
 void PictureBox::cls() {
+    // Cleared in place where it is in use (a fade clears it every frame); otherwise made when first used.
     const double scale = form().surfaceScale();
-    const QSize size = Placement{scale, {}}.size(designRect().size()).expandedTo({1, 1});
-    if (surface_.size() != size || surface_.devicePixelRatio() != scale) {
-        surface_ = QImage(size, QImage::Format_RGB32);
-        surface_.setDevicePixelRatio(scale);
-    }
-    surface_.fill(backColor_);
-    if (picture_) {
-        QPainter p(&surface_);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())), picture_->imageForScale(scale));
+    if (!surface_.isNull() && surface_.size() == surfaceSize(scale) && surface_.devicePixelRatio() == scale) {
+        fillSurface();
+    } else {
+        surface_ = QImage();
+        unmade_ = true;
     }
     currentX = 0;
     currentY = 0;
     invalidate();
+}
+
+void PictureBox::releaseSurface() {
+    if (!hasSurface())
+        return;
+    surface_ = QImage();
+    unmade_ = true;
+}
+
+QImage& PictureBox::surface() {
+    makeSurface();
+    return surface_;
+}
+
+const QImage& PictureBox::surface() const {
+    makeSurface();
+    return surface_;
+}
+
+void PictureBox::makeSurface() const {
+    if (!unmade_)
+        return;
+    unmade_ = false;
+    const double scale = Control::form().surfaceScale();
+    surface_ = QImage(surfaceSize(scale), QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(scale);
+    fillSurface();
+}
+
+void PictureBox::fillSurface() const {
+    surface_.fill(backColor_);
+    if (picture_) {
+        const double scale = surface_.devicePixelRatio();
+        QPainter p(&surface_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_->size())), picture_->sourceForScale(scale));
+    }
 }
 
 void PictureBox::refresh() {
@@ -151,7 +188,7 @@ void PictureBox::refresh() {
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) {
-    QPainter p(&surface_);
+    QPainter p(&surface());
     p.setRenderHint(QPainter::Antialiasing); // a plain line steps visibly at one device pixel to a design pixel
     QPen pen(color, drawWidth_);
     pen.setCapStyle(Qt::RoundCap);
@@ -172,7 +209,7 @@ void PictureBox::surfaceChanged(const QRectF& area) {
 }
 
 void PictureBox::print(const QString& text) {
-    QPainter p(&surface_);
+    QPainter p(&surface());
     const QFont font = makeFont(font_);
     p.setFont(font);
     p.setPen(foreColor_);
@@ -191,16 +228,23 @@ double PictureBox::textHeight(const QString&) const {
     return QFontMetricsF(makeFont(font_)).height() * unitsPerPixel();
 }
 
+bool PictureBox::hasSurface() const {
+    return unmade_ || !surface_.isNull();
+}
+
 QRectF PictureBox::surfaceRect() const {
     const QRectF r = designRect();
-    return surface_.isNull() ? r : QRectF(r.topLeft(), QSizeF(surface_.size()) / surface_.devicePixelRatio());
+    if (!unmade_)
+        return surface_.isNull() ? r : QRectF(r.topLeft(), QSizeF(surface_.size()) / surface_.devicePixelRatio());
+    const double scale = Control::form().surfaceScale();
+    return QRectF(r.topLeft(), QSizeF(surfaceSize(scale)) / scale);
 }
 
 void PictureBox::paint(Canvas& canvas) const {
     canvas.clipTo(designRect());
     const Control* cover = opaqueCover(canvas.area());
-    if (!cover && !surface_.isNull())
-        canvas.drawSurface(designRect().topLeft(), surface_);
+    if (!cover && hasSurface())
+        canvas.drawSurface(designRect().topLeft(), surface());
     else if (!cover)
         canvas.fill(designRect(), backColor_);
     paintChildren(canvas, cover);
@@ -211,8 +255,8 @@ void PictureBox::paint(Canvas& canvas) const {
 
 bool PictureBox::coversOpaquely(const QRectF& area) const {
     // The surface is opaque; a back colour with alpha or a surface rounded smaller than the box leave gaps.
-    const QRectF covered = surface_.isNull() ? designRect() : surfaceRect().intersected(designRect());
-    return (!surface_.isNull() || backColor_.alpha() == 255) && !surface_.hasAlphaChannel() && covered.contains(area);
+    const QRectF covered = hasSurface() ? surfaceRect().intersected(designRect()) : designRect();
+    return (hasSurface() || backColor_.alpha() == 255) && !surface_.hasAlphaChannel() && covered.contains(area);
 }
 
 } // namespace platform

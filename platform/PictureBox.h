@@ -40,11 +40,14 @@ public:
     // Sizes the box to its picture, as a box with auto size does.
     void sizeToPicture();
 
-    // The persistent surface at the device's resolution (its pixel ratio is the form's surface scale).
-    QImage& surface() { return surface_; }
-    const QImage& surface() const { return surface_; }
+    // The persistent surface at the device's resolution (its pixel ratio is the form's surface scale). Made when
+    // first used, so that a box not yet shown nor drawn on holds no pixels.
+    QImage& surface();
+    const QImage& surface() const;
     // Clears the surface to the back colour and the picture, and puts the print position at the origin.
     void cls();
+    // Frees the surface's pixels, drawing included; it is made again, cleared, when next used.
+    void releaseSurface();
     // Marks the surface changed and repaints it at once.
     void refresh();
     // Marks the surface changed; it shows at the next paint.
@@ -86,6 +89,12 @@ private:
     QPointF toPx(double x, double y) const { return {x / unitsPerPixel(), y / unitsPerPixel()}; }
     // Where the surface lies, in design pixels: the box's rectangle up to the rounding of the surface's size.
     QRectF surfaceRect() const;
+    QSize surfaceSize(double scale) const;
+    // Whether the box has been cleared: it then shows its surface, made or not.
+    bool hasSurface() const;
+    void makeSurface() const;
+    // The back colour and the picture, over the whole surface.
+    void fillSurface() const;
     // The faded ends, left and right, in design pixels.
     std::array<QRectF, 2> fadedEnds() const;
     void paintFades(Canvas& canvas) const;
@@ -95,7 +104,9 @@ private:
     ScaleMode scaleMode_ = ScaleMode::Twips;
     QColor backColor_ = Qt::white;
     PicturePtr picture_;
-    QImage surface_;
+    mutable QImage surface_;
+    // Cleared, but its surface not made yet: it is only the back colour and the picture.
+    mutable bool unmade_ = false;
     int drawWidth_ = 1;
     QColor foreColor_ = Qt::black;
     FontSpec font_{"MS Sans Serif", 8.25};

@@ -177,6 +177,7 @@ private Q_SLOTS:
     void windowedControlsLieAboveGraphicalOnes();
     void onlyChangedRectanglesRepaint();
     void pictureBoxSurfaceKeepsDrawing();
+    void pictureBoxShowsTheSameWhenItsSurfaceIsMadeLate();
     void slideCopiesOnlyWhatNothingCovers();
     void edgeFadeBlendsChildrenIntoTheBackColour();
     void blinkingPictureRepaintsOnlyWhereItsPhasesDiffer();
@@ -246,6 +247,57 @@ void TstPainting::pictureBoxSurfaceKeepsDrawing() {
     const double w = chart.textWidth(QStringLiteral("↑"));
     QVERIFY(w > 3 && w < 20);
     QVERIFY(chart.textHeight(QStringLiteral("↑")) > 8);
+}
+
+// A box's surface is made when first used; what the box shows does not depend on when that was.
+void TstPainting::pictureBoxShowsTheSameWhenItsSurfaceIsMadeLate() {
+    const PicturePtr first = pattern({90, 60});
+    const PicturePtr second = pattern({70, 80});
+    const struct {
+        const char* name;
+        std::function<void(PictureBox&)> change;
+    } changes[] = {
+        {"cleared with a picture", [&](PictureBox& box) { box.setPicture(first); }},
+        {"resized after", [](PictureBox& box) { box.move(300, 450, 1200, 900); }},
+        {"another picture", [&](PictureBox& box) { box.setPicture(second); }},
+        {"another back colour", [](PictureBox& box) { box.setBackColor(Qt::blue); }},
+        {"a line", [](PictureBox& box) { box.line(0, 10, 60, 70, Qt::red); }},
+        {"cleared again", [](PictureBox& box) { box.cls(); }},
+        {"another line", [](PictureBox& box) { box.line(0, 10, 60, 70, Qt::red); }},
+        {"released", [](PictureBox& box) { box.releaseSurface(); }},
+        {"shown", [](PictureBox& box) { box.setVisible(true); }},
+    };
+    for (const QSize device : {QSize(1024, 768), QSize(1920, 1080)}) {
+        TestRuntime t;
+        // The same changes on two boxes: one has its surface made after each, the other only when painted.
+        Screen screens[] = {Screen(device), Screen(device)};
+        std::vector<std::unique_ptr<Runtime>> runtimes;
+        std::vector<std::unique_ptr<Form>> forms;
+        std::vector<std::unique_ptr<PictureBox>> boxes;
+        for (Screen& screen : screens) {
+            runtimes.push_back(std::make_unique<Runtime>(t.scheduler, screen, t.display, t.dialogs, t.random, t.sound));
+            forms.push_back(std::make_unique<Form>(*runtimes.back(), QStringLiteral("f")));
+            forms.back()->setBackColor(Qt::green);
+            screen.setForm(*forms.back());
+            boxes.push_back(std::make_unique<PictureBox>(*forms.back(), QStringLiteral("box")));
+            boxes.back()->setScaleMode(ScaleMode::Pixels);
+            boxes.back()->move(150, 300, 1500, 1050);
+            boxes.back()->setVisible(false);
+            forms.back()->show();
+        }
+        for (const auto& step : changes) {
+            for (auto& box : boxes)
+                step.change(*box);
+            boxes[0]->surface();
+            QVERIFY2(screens[0].full() == screens[1].full(), step.name);
+        }
+        // The box at (20, 30) shows its back colour and its last picture, and the line went with the surface.
+        if (device == QSize(1024, 768)) {
+            QCOMPARE(screens[1].full().pixelColor(50, 45), second->image().pixelColor(30, 15));
+            QCOMPARE(screens[1].full().pixelColor(50, 70), second->image().pixelColor(30, 40));
+            QCOMPARE(screens[1].full().pixelColor(95, 45), QColor(Qt::blue));
+        }
+    }
 }
 
 void TstPainting::slideCopiesOnlyWhatNothingCovers() {

@@ -34,6 +34,19 @@ void Form::show() {
     onResize();
 }
 
+namespace {
+
+void releaseSurfaces(const Container& container) {
+    for (Control* child : container.children()) {
+        if (auto* box = dynamic_cast<PictureBox*>(child)) {
+            box->releaseSurface();
+            releaseSurfaces(*box);
+        }
+    }
+}
+
+} // namespace
+
 void Form::unload() {
     if (!loaded_)
         return;
@@ -45,6 +58,9 @@ void Form::unload() {
         shown_ = false;
         runtime_.host.close(*this);
     }
+    // An unloaded form is deleted after the handler that unloaded it; its pixels go now, before those of the
+    // screen shown in its place are made.
+    releaseSurfaces(*this);
 }
 
 void Form::setBackColor(QColor color) {

@@ -192,14 +192,23 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
-    if (event->type() != QEvent::ToolTip)
+    if (event->type() == QEvent::ToolTip)
+        return showToolTip(*static_cast<QHelpEvent*>(event));
+    // The window is deleted inside this one.
+    if (event->type() == QEvent::DeferredDelete)
         return QWidget::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = form_.toolTipAt(toDesign(help->pos()));
+    ++eventDepth_;
+    const bool handled = QWidget::event(event);
+    --eventDepth_;
+    return handled;
+}
+
+bool FormWindow::showToolTip(const QHelpEvent& help) {
+    const QString tip = form_.toolTipAt(toDesign(help.pos()));
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip, this);
+        QToolTip::showText(help.globalPos(), tip, this);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+class QHelpEvent;
+
 namespace platform {
 
 class Form;
@@ -21,6 +23,8 @@ public:
     void moved(const Control& control, const QRectF& before, const QRectF& was);
     void repaintAll();
     void updateCursor();
+    // Whether one of its events is being handled: the window may not be deleted before that is over.
+    bool handlingEvent() const { return eventDepth_ > 0; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +47,7 @@ private:
     void repaintLater(const QRect& device) override;
     std::unique_ptr<DirectScreen> openLayer(const QRect& device) override;
 
+    bool showToolTip(const QHelpEvent& help);
     QPointF toDesign(QPointF windowPos) const;
     QRect toDevice(const QRect& logical) const;
 
@@ -54,6 +59,7 @@ private:
     // The design's place, worked out once for each size of the window: every change asks for it.
     mutable QSize placedFor_;
     mutable Placement placement_;
+    int eventDepth_ = 0;
 };
 
 } // namespace platform

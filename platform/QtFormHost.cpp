@@ -45,7 +45,9 @@ void QtFormHost::show(Form& form) {
 void QtFormHost::close(Form& form) {
     if (auto it = windows_.find(&form); it != windows_.end()) {
         it->second->hide();
-        it->second.release()->deleteLater();
+        // At once where it can be, so that its buffer is freed before the next screen's window first paints.
+        if (it->second->handlingEvent())
+            it->second.release()->deleteLater();
         windows_.erase(it);
     }
 }

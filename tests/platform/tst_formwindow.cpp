@@ -1,12 +1,14 @@
-// The form's window and the desktop: the window manager's close request goes to the screen, which decides, and a
-// control's tool tip shows when the pointer rests on it.
+// The form's window and the desktop: the window manager's close request goes to the screen, which decides, a
+// control's tool tip shows when the pointer rests on it, and an unloaded form's window goes.
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "platform/Image.h"
+#include "platform/QtFormHost.h"
 #include "platform/ScaledPictures.h"
 #include "support/TestRuntime.h"
 
 #include <QHelpEvent>
+#include <QPointer>
 #include <QTest>
 #include <QToolTip>
 
@@ -22,6 +24,23 @@ public:
 protected:
     void onCloseRequest() override { ++closeRequests; }
 };
+
+// Unloads when pressed, as the intro screens do when they are skipped.
+class UnloadOnPressForm final : public Form {
+public:
+    using Form::Form;
+
+protected:
+    void onMouseDown(const MouseEvent&) override { unload(); }
+};
+
+FormWindow* shownWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<FormWindow*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -71,6 +90,31 @@ private Q_SLOTS:
         QApplication::sendEvent(&window, &rest);
         QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
         QToolTip::hideText();
+    }
+
+    void windowGoesWhenItsFormUnloads_data() {
+        QTest::addColumn<bool>("fromItsOwnEvent");
+        QTest::newRow("from a timer") << false;
+        QTest::newRow("from a press on the window") << true;
+    }
+    // At once, its buffer with it, before the next screen's window paints; from inside one of the window's own
+    // events, once that is over.
+    void windowGoesWhenItsFormUnloads() {
+        QFETCH(bool, fromItsOwnEvent);
+        TestRuntime t;
+        QtFormHost host(t.display);
+        Runtime runtime{t.scheduler, host, t.display, t.dialogs, t.random, t.sound};
+        UnloadOnPressForm form(runtime, QStringLiteral("f"));
+        form.show();
+        const QPointer<FormWindow> window = shownWindow();
+        QVERIFY(window);
+        if (fromItsOwnEvent)
+            QTest::mousePress(window, Qt::LeftButton, {}, QPoint(10, 10));
+        else
+            form.unload();
+        QCOMPARE(bool(window), fromItsOwnEvent);
+        QVERIFY(!shownWindow());
+        QTRY_VERIFY(!window);
     }
 };
 

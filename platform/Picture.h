@@ -13,19 +13,20 @@ class Picture {
 public:
     // `doubled` is the same picture drawn at twice the size, used when the presentation is scaled up.
     Picture(QString name, int index, QImage base, QImage doubled = {}, QPoint hotspot = {});
-    // The doubled picture is decoded by `loadDoubled` the first time it is needed, so that a screen that is not
-    // scaled up never holds it in memory.
-    Picture(QString name, int index, QImage base, std::function<QImage()> loadDoubled, QPoint hotspot);
+    // A picture of `size` decoded by `loadBase` the first time it is needed, and its doubled one by `loadDoubled`:
+    // a screen that is not scaled up never holds the doubled picture, one drawn only scaled never the picture.
+    Picture(QString name, int index, QSize size, bool opaque, std::function<QImage()> loadBase,
+            std::function<QImage()> loadDoubled, QPoint hotspot);
 
     const QString& name() const { return name_; }
     int index() const { return index_; }
-    QSize size() const { return base_.size(); }
-    const QImage& image() const { return base_; }
+    QSize size() const { return size_; }
+    const QImage& image() const;
     // No pixel of it is see-through.
     bool opaque() const { return opaque_; }
     const QImage& doubled() const;
     // The sharpest variant for drawing at `scale` device pixels per picture pixel.
-    const QImage& imageForScale(qreal scale) const { return scale > 1.0 ? doubled() : base_; }
+    const QImage& imageForScale(qreal scale) const { return scale > 1.0 ? doubled() : image(); }
     // The same, without keeping a doubled picture decoded for it: for a picture made once at the device's
     // resolution, which then needs no source beside it.
     QImage sourceForScale(qreal scale) const;
@@ -37,7 +38,9 @@ public:
 private:
     QString name_;
     int index_;
-    QImage base_;
+    QSize size_;
+    mutable QImage base_;
+    mutable std::function<QImage()> loadBase_;
     bool opaque_;
     mutable QImage doubled_;
     mutable std::function<QImage()> loadDoubled_;

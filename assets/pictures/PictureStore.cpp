@@ -1,4 +1,4 @@
-// Decoding packed pictures on first use, once each.
+// Packed pictures: known from their headers, decoded when first drawn.
 #include "assets/pictures/PictureStore.h"
 
 #include <QFile>
@@ -20,6 +20,18 @@ QImage readPng(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+struct PngHeader {
+    QSize size;
+    bool opaque;
+};
+
+// What the file's header tells, without decoding its pixels.
+PngHeader readPngHeader(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return {reader.size(), QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::IgnoresAlpha};
 }
 
 } // namespace
@@ -45,12 +57,14 @@ platform::PicturePtr PictureStore::get(const QString& name, int index) {
     const auto entry = entries_.constFind(stem);
     if (entry == entries_.constEnd())
         return nullptr;
-    QImage base = readPng(Folder + stem + QStringLiteral(".png"));
-    if (base.size() != entry->size)
+    const QString path = Folder + stem + QStringLiteral(".png");
+    const PngHeader header = readPngHeader(path);
+    if (header.size != entry->size)
         return nullptr;
     const QString doubledPath = Folder + stem + QStringLiteral("@2x.png");
     auto picture = std::make_shared<const platform::Picture>(
-        entry->name, entry->index, std::move(base), [doubledPath] { return readPng(doubledPath); }, entry->hotspot);
+        entry->name, entry->index, entry->size, header.opaque, [path] { return readPng(path); },
+        [doubledPath] { return readPng(doubledPath); }, entry->hotspot);
     decoded_.insert(stem, picture);
     if (keep_)
         kept_.push_back(picture);

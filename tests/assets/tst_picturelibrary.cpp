@@ -78,6 +78,9 @@ void PictureLibraryTest::everyPictureAtItsSize() {
     QCOMPARE(picture->index(), index);
     QCOMPARE(picture->size(), size);
     QCOMPARE(picture->doubled().size(), size * 2);
+    // Size and opacity come from the file's header, before the pixels are decoded: the pixels agree.
+    QCOMPARE(picture->image().size(), size);
+    QCOMPARE(picture->opaque(), !picture->image().hasAlphaChannel());
 }
 
 // Every picture of the catalogue is asked for by name somewhere in the program: none is drawn for nothing.

@@ -38,6 +38,9 @@ void ScreenPicturesTest::everyPictureAtItsSize() {
     QVERIFY(picture);
     QCOMPARE(picture->size(), size);
     QCOMPARE(picture->doubled().size(), size * 2);
+    // Size and opacity come from the file's header, before the pixels are decoded: the pixels agree.
+    QCOMPARE(picture->image().size(), size);
+    QCOMPARE(picture->opaque(), !picture->image().hasAlphaChannel());
     QCOMPARE(screenPicture(name), picture);
 }
 

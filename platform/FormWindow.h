@@ -43,6 +43,8 @@ private:
     void repaintLater(const QRect& device) override;
     std::unique_ptr<DirectScreen> openLayer(const QRect& device) override;
 
+    // Reads the device pixel ratio again: it changes only with the window's screen, size or exposure.
+    void readRatio();
     QPointF toDesign(QPointF windowPos) const;
     QRect toDevice(const QRect& logical) const;
 
@@ -51,6 +53,8 @@ private:
     // On X11: changes go to the window directly.
     std::unique_ptr<DirectScreen> screen_;
     std::unique_ptr<Presenter> presenter_;
+    // Every change asks for it; the toolkit works it out anew from the screen each time.
+    double ratio_ = 1.0;
     // The design's place, worked out once for each size of the window: every change asks for it.
     mutable QSize placedFor_;
     mutable Placement placement_;

@@ -47,6 +47,7 @@ FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pict
     setMouseTracking(true); // picture buttons light up under the pointer
     updateCursor();
     create();
+    readRatio();
     screen_ = openX11Screen(*this);
     presenter_ = std::make_unique<Presenter>(static_cast<PresentedWindow&>(*this), screen_.get(), pictures_);
     // After an expose the toolkit shows its own buffer, which direct drawing has left behind: it repaints first.
@@ -66,17 +67,20 @@ Placement FormWindow::placement() const {
     return placement_;
 }
 
+void FormWindow::readRatio() {
+    ratio_ = devicePixelRatioF();
+}
+
 QRect FormWindow::bounds() const {
-    return QRect(QPoint(), (QSizeF(size()) * devicePixelRatioF()).toSize());
+    return QRect(QPoint(), (QSizeF(size()) * ratio_).toSize());
 }
 
 QRect FormWindow::toDevice(const QRect& logical) const {
-    const double ratio = devicePixelRatioF();
-    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+    return QRectF(QPointF(logical.topLeft()) * ratio_, QSizeF(logical.size()) * ratio_).toAlignedRect();
 }
 
 QPointF FormWindow::toDesign(QPointF windowPos) const {
-    return placement().toDesign(windowPos * devicePixelRatioF());
+    return placement().toDesign(windowPos * ratio_);
 }
 
 void FormWindow::invalidate(const QRect& designRect) {
@@ -92,8 +96,7 @@ void FormWindow::repaintAll() {
 }
 
 void FormWindow::repaintLater(const QRect& device) {
-    const double ratio = devicePixelRatioF();
-    update(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect());
+    update(QRectF(QPointF(device.topLeft()) / ratio_, QSizeF(device.size()) / ratio_).toAlignedRect());
 }
 
 std::unique_ptr<DirectScreen> FormWindow::openLayer(const QRect& device) {
@@ -115,8 +118,10 @@ void FormWindow::render(QImage& image, QPoint origin) const {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose)
+    if (event->type() == QEvent::Expose) {
+        readRatio();
         repaintAll();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -137,7 +142,7 @@ void FormWindow::updateCursor() {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const double ratio = devicePixelRatioF();
+    readRatio();
     // A few rectangles apart (the ticker and the tip's hand) repaint apart, not as the box around them all.
     constexpr int FewRectangles = 4;
     const QRegion& region = event->region();
@@ -145,7 +150,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : region.rectCount() <= FewRectangles ? region : QRegion(region.boundingRect()))
         device += toDevice(rect);
     for (const QRect& rect : device) {
-        Canvas canvas(painter, placement(), pictures_, rect, {}, ratio);
+        Canvas canvas(painter, placement(), pictures_, rect, {}, ratio_);
         paintWindow(canvas, form_, rect);
     }
     presenter_->painted(device);
@@ -192,6 +197,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        readRatio();
     if (event->type() == QEvent::ToolTip)
         return showToolTip(*static_cast<QHelpEvent*>(event));
     // The window is deleted inside this one.
@@ -214,6 +221,7 @@ bool FormWindow::showToolTip(const QHelpEvent& help) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    readRatio();
     updateCursor();
     repaintAll();
 }

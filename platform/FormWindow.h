@@ -48,6 +48,8 @@ private:
     std::unique_ptr<DirectScreen> openLayer(const QRect& device) override;
 
     bool showToolTip(const QHelpEvent& help);
+    // Reads the device pixel ratio again: it changes only with the window's screen, size or exposure.
+    void readRatio();
     QPointF toDesign(QPointF windowPos) const;
     QRect toDevice(const QRect& logical) const;
 
@@ -56,6 +58,8 @@ private:
     // On X11: changes go to the window directly.
     std::unique_ptr<DirectScreen> screen_;
     std::unique_ptr<Presenter> presenter_;
+    // Every change asks for it; the toolkit works it out anew from the screen each time.
+    double ratio_ = 1.0;
     // The design's place, worked out once for each size of the window: every change asks for it.
     mutable QSize placedFor_;
     mutable Placement placement_;

@@ -57,6 +57,24 @@ QVarLengthArray<QRect, 4> uncoveredBySlide(const QRect& before, const QRect& aft
     return rest;
 }
 
+// Copies the pixels of `from` at `at` into `into`, of `into`'s size.
+void copyPixels(QImage& into, const QImage& from, QPoint at) {
+    const auto rowBytes = std::size_t(into.width()) * sizeof(QRgb);
+    for (int y = 0; y < into.height(); ++y)
+        std::memcpy(into.scanLine(y), from.constScanLine(at.y() + y) + at.x() * qsizetype(sizeof(QRgb)), rowBytes);
+}
+
+// Whether `image` holds the pixels of `from` at `at`.
+bool samePixels(const QImage& image, const QImage& from, QPoint at) {
+    const auto rowBytes = std::size_t(image.width()) * sizeof(QRgb);
+    for (int y = 0; y < image.height(); ++y) {
+        if (std::memcmp(image.constScanLine(y), from.constScanLine(at.y() + y) + at.x() * qsizetype(sizeof(QRgb)),
+                        rowBytes) != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QRect Presenter::deviceRect(const QRectF& design) const {
@@ -78,6 +96,14 @@ QRect Presenter::deviceRect(const QRectF& design) const {
 
 void Presenter::repaint(const QRect& device) {
     changes_.push_back({Kind::Repaint, device, {}, {}, {}});
+    forgetEndsIn(device);
+}
+
+void Presenter::forgetEndsIn(const QRect& device) {
+    for (SentEnd& end : sentEnds_) {
+        if (end.device.intersects(device))
+            end.device = {};
+    }
 }
 
 void Presenter::invalidate(const QRectF& design) {
@@ -162,14 +188,18 @@ void Presenter::overlaySlide(const PictureBox& box, const QImage& scaled, QPoint
             invalidate(end);
             continue;
         }
+        const QPoint from = device.topLeft() - at;
+        SentEnd& sent = sentEnds_[i];
+        if (sent.device == device && samePixels(sent.strip, scaled, from))
+            continue;
+        if (sent.strip.size() != device.size())
+            sent.strip = QImage(device.size(), QImage::Format_RGB32);
+        copyPixels(sent.strip, scaled, from);
+        sent.device = device;
         QImage& piece = overlayPieces_[i];
         if (piece.size() != device.size())
             piece = QImage(device.size(), QImage::Format_RGB32);
-        const QPoint from = device.topLeft() - at;
-        const auto rowBytes = std::size_t(device.width()) * sizeof(QRgb);
-        for (int y = 0; y < device.height(); ++y)
-            std::memcpy(piece.scanLine(y), scaled.constScanLine(from.y() + y) + from.x() * qsizetype(sizeof(QRgb)),
-                        rowBytes);
+        std::memcpy(piece.bits(), sent.strip.constBits(), std::size_t(piece.sizeInBytes()));
         box.paintOverlay(piece, device.topLeft(), placement);
         changes_.push_back({Kind::Put, device, {}, piece, {}});
     }
@@ -179,6 +209,7 @@ void Presenter::openLayer(const QRect& clip) {
     if (layerAsked_)
         return;
     layerAsked_ = true;
+    sentEnds_ = {};
     layer_ = window_.openLayer(clip);
     screen_ = layer_.get();
     layerFor_ = window_.bounds();
@@ -190,6 +221,7 @@ void Presenter::dropMisplacedLayer() {
     if (!layer_ || layerFor_ == window_.bounds())
         return;
     layer_.reset();
+    sentEnds_ = {};
     screen_ = nullptr;
     layerAsked_ = false;
     layerStale_ = {};
@@ -197,6 +229,7 @@ void Presenter::dropMisplacedLayer() {
 
 void Presenter::repaintByToolkit(const QRect& device) {
     waitingForToolkit_ += device;
+    forgetEndsIn(device);
     window_.repaintLater(device);
     if (layer_)
         layerStale_ += device & layer_->area();
@@ -213,13 +246,11 @@ QImage& Presenter::buffer(QSize size) {
 }
 
 QImage Presenter::pieceOf(const Change& put) {
-    const QRect part(put.from, put.device.size());
+    if (put.from.isNull() && put.picture.size() == put.device.size())
+        return put.picture;
     // The ticker's new column, every frame: into a kept image, without an allocation.
-    QImage& piece = buffer(part.size());
-    const auto rowBytes = std::size_t(part.width()) * sizeof(QRgb);
-    for (int y = 0; y < part.height(); ++y)
-        std::memcpy(piece.scanLine(y), put.picture.constScanLine(part.y() + y) + part.x() * qsizetype(sizeof(QRgb)),
-                    rowBytes);
+    QImage& piece = buffer(put.device.size());
+    copyPixels(piece, put.picture, put.from);
     return piece;
 }
 

@@ -110,8 +110,17 @@ private:
     QRegion layerStale_;
     std::vector<QImage> buffers_;
     std::vector<Change> changes_;
-    // The two faded ends of the box a picture slides in, made each frame into kept images.
+    // The two faded ends of the box a picture slides in, made into kept images when they change.
     std::array<QImage, 2> overlayPieces_;
+    // Each end as last put: where, and the strip's pixels under it. An end whose pixels are the same is not sent
+    // again (the slogan's gaps), until anything else draws there.
+    struct SentEnd {
+        QRect device;
+        QImage strip;
+    };
+    std::array<SentEnd, 2> sentEnds_;
+    // Forgets the ends sent where `device` is drawn anew.
+    void forgetEndsIn(const QRect& device);
     QRegion waitingForToolkit_;
 };
 

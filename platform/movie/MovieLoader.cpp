@@ -40,7 +40,8 @@ QByteArray readBounded(const QString& path) {
     if (!descriptor.valid() || !file.open(descriptor.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
         file.size() > movie::Limits::FileBytes)
         return {};
-    return file.read(movie::Limits::FileBytes + 1);
+    // As much as the file holds: a read of the largest size allowed would allocate all of it first.
+    return file.read(file.size());
 }
 
 } // namespace

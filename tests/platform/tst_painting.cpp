@@ -54,6 +54,16 @@ PicturePtr blinkOf(const PicturePtr& picture, QRect patch) {
     return std::make_shared<Picture>(QStringLiteral("blink"), -1, image);
 }
 
+// `picture` with `columns` of one plain colour, as the gaps of a slogan.
+PicturePtr withGap(const PicturePtr& picture, int first, int last) {
+    QImage image = picture->image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = first; x <= last; ++x)
+            image.setPixel(x, y, qRgb(20, 40, 60));
+    }
+    return std::make_shared<Picture>(QStringLiteral("gap"), -1, image);
+}
+
 // The largest difference of one colour channel between two images of the same size.
 int largestDifference(const QImage& a, const QImage& b) {
     if (a == b)
@@ -397,7 +407,8 @@ enum class Change {
     EdgeSlides,
     FadedStripSlidesAcross,
     FadedStripLeavesLeft,
-    FadedStripEntersRight
+    FadedStripEntersRight,
+    FadedGapLeavesAnEnd
 };
 Q_DECLARE_METATYPE(Change)
 
@@ -435,6 +446,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         row("faded strip leaves through the left end") << Change::FadedStripLeavesLeft << device << true << false << 0;
         row("faded strip enters through the right end")
             << Change::FadedStripEntersRight << device << true << false << 0;
+        // An end that shows the same pixels is not sent again; the first that differ are.
+        row("faded strip's gap leaves its left end") << Change::FadedGapLeavesAnEnd << device << true << false << 3;
         // With a layer over the ticker's box, as on Wayland: the window itself copies nothing.
         row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << true << true << 0;
         row("layered, uncovered strip slides twice in a frame")
@@ -487,12 +500,14 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     PictureBox cover(form, QStringLiteral("cover")); // above the ticker's right end
     cover.move(1350, 1425, 600, 300);
     cover.setBackColor(Qt::darkRed);
-    const bool faded = change == Change::FadedStripSlidesAcross || change == Change::FadedStripLeavesLeft ||
-                       change == Change::FadedStripEntersRight;
+    const bool faded = change >= Change::FadedStripSlidesAcross;
     if (faded) {
         ticker.setEdgeFade(20);
-        const double starts[] = {-1500, -279 * 15, 85 * 15}; // over the whole box, its end or its start in an end
+        // Over the whole box, its end, its start in an end, or its gap filling the left end until the last step.
+        const double starts[] = {-1500, -279 * 15, 85 * 15, -137 * 15};
         strip.setLeft(starts[int(change) - int(Change::FadedStripSlidesAcross)]);
+        if (change == Change::FadedGapLeavesAnEnd)
+            strip.setPicture(withGap(strip.picture(), 100, 159));
     }
     cover.setVisible(change != Change::UncoveredStripSlides && change != Change::UncoveredStripSlidesTwiceInAFrame &&
                      !faded);
@@ -512,6 +527,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         case Change::FadedStripSlidesAcross:
         case Change::FadedStripLeavesLeft:
         case Change::FadedStripEntersRight:
+        case Change::FadedGapLeavesAnEnd:
             strip.setLeft(strip.left() - 15);
             break;
         case Change::UncoveredStripSlidesTwiceInAFrame:

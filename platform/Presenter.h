@@ -82,6 +82,8 @@ private:
     // The device pixels a change of `design` touches; at the design's edge the bars beyond it too.
     QRect deviceRect(const QRectF& design) const;
     void repaint(const QRect& device);
+    // Forgets the faded ends sent where `device` is drawn anew: the next slide sends them again.
+    void forgetEndsIn(const QRect& device);
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
     bool slide(const Control& control, const QRectF& before, const QRectF& was);
     // The ends of `box` that it paints over its children (see PictureBox::plainRect), where they meet `area`, after
@@ -119,8 +121,6 @@ private:
         QImage strip;
     };
     std::array<SentEnd, 2> sentEnds_;
-    // Forgets the ends sent where `device` is drawn anew.
-    void forgetEndsIn(const QRect& device);
     QRegion waitingForToolkit_;
 };
 

@@ -114,7 +114,8 @@ private Q_SLOTS:
             form.unload();
         QCOMPARE(bool(window), fromItsOwnEvent);
         QVERIFY(!shownWindow());
-        QTRY_VERIFY(!window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
     }
 };
 

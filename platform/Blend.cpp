@@ -1,4 +1,4 @@
-// Constant-opacity blending.
+// Blending.
 #include "platform/Blend.h"
 
 #include <cstring>
@@ -42,6 +42,30 @@ void blendOnto(QImage& target, const QImage& source, const QRect& rect, int opac
             const std::uint32_t d = dst[i];
             dst[i] = 0xff000000u | mix(s, d) | (mix(s >> 8, d >> 8) << 8);
         }
+    }
+}
+
+namespace {
+
+// A premultiplied pixel over an opaque one.
+QRgb over(QRgb source, QRgb target) {
+    const uint keep = 255 - qAlpha(source);
+    uint rb = (target & 0xff00ff) * keep;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint ag = ((target >> 8) & 0xff00ff) * keep;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return source + (ag | rb);
+}
+
+} // namespace
+
+// By hand, not by a painter: the ticker's two ends are blended this way every frame.
+void layOver(QImage& pixels, const QImage& overlay) {
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(overlay.constScanLine(y));
+        auto* target = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            target[x] = over(source[x], target[x]) | 0xff000000;
     }
 }
 

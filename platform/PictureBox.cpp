@@ -42,7 +42,7 @@ QRectF PictureBox::plainRect() const {
 namespace {
 
 // The back colour from opaque at the box's edge to clear at the inner end, along a smooth step.
-QImage fadeOverlay(QSize size, QColor colour, bool leftEnd) {
+QImage makeFadeOverlay(QSize size, QColor colour, bool leftEnd) {
     QImage overlay(size, QImage::Format_ARGB32_Premultiplied);
     for (int x = 0; x < size.width(); ++x) {
         const double t = (x + 0.5) / size.width();
@@ -58,10 +58,10 @@ QImage fadeOverlay(QSize size, QColor colour, bool leftEnd) {
 
 } // namespace
 
-const QImage& PictureBox::fadeOverlayOf(std::size_t i, QSize size) const {
-    QImage& overlay = fadeImages_[i];
+const QImage& PictureBox::fadeOverlay(std::size_t end, QSize size) const {
+    QImage& overlay = fadeImages_[end];
     if (overlay.size() != size)
-        overlay = fadeOverlay(size, backColor_, i == 0);
+        overlay = makeFadeOverlay(size, backColor_, end == 0);
     return overlay;
 }
 
@@ -70,41 +70,7 @@ void PictureBox::paintFades(Canvas& canvas) const {
     for (std::size_t i = 0; i < ends.size(); ++i) {
         const QRect device = canvas.placement().rect(ends[i]);
         if (!device.isEmpty() && canvas.reaches(ends[i]))
-            canvas.drawStretched(device, fadeOverlayOf(i, device.size()));
-    }
-}
-
-namespace {
-
-// A premultiplied pixel over an opaque one, rounded as the painter rounds it.
-QRgb over(QRgb source, QRgb target) {
-    const uint keep = 255 - qAlpha(source);
-    uint rb = (target & 0xff00ff) * keep;
-    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    uint ag = ((target >> 8) & 0xff00ff) * keep;
-    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return source + (ag | rb);
-}
-
-} // namespace
-
-// Blended by hand, not by a painter: the ticker's two ends go out this way every frame.
-void PictureBox::paintOverlay(QImage& pixels, QPoint origin, const Placement& placement) const {
-    if (fade_ <= 0)
-        return;
-    const auto ends = fadedEnds();
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        const QRect device = placement.rect(ends[i]);
-        const QRect part = device & QRect(origin, pixels.size());
-        if (part.isEmpty())
-            continue;
-        const QImage& overlay = fadeOverlayOf(i, device.size());
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(overlay.constScanLine(y - device.top()));
-            auto* target = reinterpret_cast<QRgb*>(pixels.scanLine(y - origin.y()));
-            for (int x = part.left(); x <= part.right(); ++x)
-                target[x - origin.x()] = over(source[x - device.left()], target[x - origin.x()]) | 0xff000000;
-        }
+            canvas.drawStretched(device, fadeOverlay(i, device.size()));
     }
 }
 

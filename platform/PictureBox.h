@@ -12,8 +12,6 @@
 
 namespace platform {
 
-struct Placement;
-
 enum class ScaleMode { Twips, Pixels };
 
 class PictureBox final : public Control, public Container {
@@ -75,8 +73,9 @@ public:
     void setEdgeFade(double width);
     // The part of visibleRect() where the children show as they are, no fade painted over them.
     QRectF plainRect() const;
-    // Lays the faded ends onto `pixels`, the window's device pixels from `origin` at `placement`.
-    void paintOverlay(QImage& pixels, QPoint origin, const Placement& placement) const;
+    // What end `end` (0 left, 1 right) lays over the children: its back colour, premultiplied, `size` device
+    // pixels.
+    const QImage& fadeOverlay(std::size_t end, QSize size) const;
 
     bool windowed() const override { return true; }
     void paint(Canvas& canvas) const override;
@@ -98,8 +97,6 @@ private:
     // The faded ends, left and right, in design pixels.
     std::array<QRectF, 2> fadedEnds() const;
     void paintFades(Canvas& canvas) const;
-    // End `i`'s overlay, `size` device pixels.
-    const QImage& fadeOverlayOf(std::size_t i, QSize size) const;
 
     ScaleMode scaleMode_ = ScaleMode::Twips;
     QColor backColor_ = Qt::white;

@@ -1,6 +1,7 @@
 // Presentation of a form's changes.
 #include "platform/Presenter.h"
 
+#include "platform/Blend.h"
 #include "platform/Container.h"
 #include "platform/Control.h"
 #include "platform/PictureBox.h"
@@ -95,7 +96,7 @@ QRect Presenter::deviceRect(const QRectF& design) const {
 }
 
 void Presenter::repaint(const QRect& device) {
-    changes_.push_back({Kind::Repaint, device, {}, {}, {}});
+    changes_.push_back({Kind::Repaint, device, {}, {}, {}, {}});
     forgetEndsIn(device);
 }
 
@@ -155,11 +156,11 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
     const QRect moved = shownAfter & shownBefore.translated(by);
     if (moved.isEmpty())
         return false;
-    changes_.push_back({Kind::Copy, moved, by, {}, {}});
+    changes_.push_back({Kind::Copy, moved, by, {}, {}, {}});
     // What it brings into view are its own pixels; what it uncovers repaints.
     for (const QRect& rest : uncoveredBySlide(shownBefore, shownAfter, moved)) {
         if (shownAfter.contains(rest))
-            changes_.push_back({Kind::Put, rest, {}, scaled, rest.topLeft() - to});
+            changes_.push_back({Kind::Put, rest, {}, scaled, rest.topLeft() - to, {}});
         else
             repaint(rest);
     }
@@ -196,12 +197,7 @@ void Presenter::overlaySlide(const PictureBox& box, const QImage& scaled, QPoint
             sent.strip = QImage(device.size(), QImage::Format_RGB32);
         copyPixels(sent.strip, scaled, from);
         sent.device = device;
-        QImage& piece = overlayPieces_[i];
-        if (piece.size() != device.size())
-            piece = QImage(device.size(), QImage::Format_RGB32);
-        std::memcpy(piece.bits(), sent.strip.constBits(), std::size_t(piece.sizeInBytes()));
-        box.paintOverlay(piece, device.topLeft(), placement);
-        changes_.push_back({Kind::Put, device, {}, piece, {}});
+        changes_.push_back({Kind::Put, device, {}, scaled, from, box.fadeOverlay(i, device.size())});
     }
 }
 
@@ -246,11 +242,13 @@ QImage& Presenter::buffer(QSize size) {
 }
 
 QImage Presenter::pieceOf(const Change& put) {
-    if (put.from.isNull() && put.picture.size() == put.device.size())
+    if (put.from.isNull() && put.picture.size() == put.device.size() && put.overlay.isNull())
         return put.picture;
     // The ticker's new column, every frame: into a kept image, without an allocation.
     QImage& piece = buffer(put.device.size());
     copyPixels(piece, put.picture, put.from);
+    if (!put.overlay.isNull())
+        layOver(piece, put.overlay);
     return piece;
 }
 
@@ -290,7 +288,9 @@ void Presenter::send(const std::vector<Change>& changes) {
                 dirty += change.device;
                 break;
             }
-            screen_->put(change.device.topLeft(), pieceOf(change));
+            if (change.overlay.isNull() ||
+                !screen_->putUnder(change.device.topLeft(), change.picture, change.from, change.overlay))
+                screen_->put(change.device.topLeft(), pieceOf(change));
             sent = true;
             break;
         case Kind::Copy: {

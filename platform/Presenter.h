@@ -31,6 +31,12 @@ public:
     virtual void copy(const QRect& source, QPoint delta) = 0;
     // Sends or draws `image` before it returns: the image may be drawn into again afterwards.
     virtual void put(QPoint at, const QImage& image) = 0;
+    // Draws the part of `picture` from `from`, as big as `overlay`, at `at`, with `overlay` (premultiplied) laid
+    // over it, both kept where the screen draws from so that neither goes out again. False where the screen
+    // cannot, and nothing is drawn.
+    virtual bool putUnder(QPoint /*at*/, const QImage& /*picture*/, QPoint /*from*/, const QImage& /*overlay*/) {
+        return false;
+    }
     // Sends what was drawn.
     virtual void flush() = 0;
     // The largest image `put` takes, in pixels.
@@ -77,6 +83,7 @@ private:
         QPoint delta;   // a copy's, from `device - delta`
         QImage picture; // a put's, shared with the scaled picture, not copied
         QPoint from;    // where in `picture` a put's part starts
+        QImage overlay; // laid over a put's part: a faded end
     };
 
     // The device pixels a change of `design` touches; at the design's edge the bars beyond it too.
@@ -97,7 +104,7 @@ private:
     // An image of `size` to draw into; the few sizes that come back every frame keep theirs, and with it their
     // paint engine.
     QImage& buffer(QSize size);
-    // The part of its picture that a put shows, as the screen takes it.
+    // The part of its picture that a put shows, its overlay laid over it, as the screen takes it.
     QImage pieceOf(const Change& put);
     void send(const std::vector<Change>& changes);
 
@@ -112,8 +119,6 @@ private:
     QRegion layerStale_;
     std::vector<QImage> buffers_;
     std::vector<Change> changes_;
-    // The two faded ends of the box a picture slides in, made into kept images when they change.
-    std::array<QImage, 2> overlayPieces_;
     // Each end as last put: where, and the strip's pixels under it. An end whose pixels are the same is not sent
     // again (the slogan's gaps), until anything else draws there.
     struct SentEnd {

@@ -1,5 +1,6 @@
 // Drawing on an X11 window over the toolkit's connection: images put straight into the window, copies within it,
-// and whether anything covers it, from the display's visibility notices.
+// pictures kept on the display and blended there (the RENDER extension), and whether anything covers the window,
+// from the display's visibility notices.
 #include "platform/X11Screen.h"
 
 #include <QAbstractNativeEventFilter>
@@ -7,11 +8,13 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <xcb/render.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -46,18 +49,81 @@ bool takesRgb32(const xcb_setup_t* setup, const xcb_visualtype_t* visual, int de
            visual->green_mask == 0x00ff00 && visual->blue_mask == 0x0000ff;
 }
 
+bool screenHasDepth(const xcb_setup_t* setup, int depth) {
+    for (auto roots = xcb_setup_roots_iterator(setup); roots.rem; xcb_screen_next(&roots)) {
+        for (auto depths = xcb_screen_allowed_depths_iterator(roots.data); depths.rem; xcb_depth_next(&depths)) {
+            if (depths.data->depth == depth)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The RENDER extension's picture formats for the window's visual and for premultiplied 32-bit ARGB images (as a
+// QImage::Format_ARGB32_Premultiplied holds them on this machine); both zero where the display cannot blend.
+struct BlendFormats {
+    xcb_render_pictformat_t window = 0;
+    xcb_render_pictformat_t argb = 0;
+};
+
+BlendFormats findBlendFormats(xcb_connection_t* connection, xcb_visualid_t visual) {
+    const xcb_query_extension_reply_t* render = xcb_get_extension_data(connection, &xcb_render_id);
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (!render || !render->present || bitsPerPixel(setup, 32) != 32 || !screenHasDepth(setup, 32))
+        return {};
+    // The extension answers only clients that said which version they speak; composition is in every one.
+    const Reply<xcb_render_query_version_reply_t> version(
+        xcb_render_query_version_reply(connection, xcb_render_query_version(connection, 0, 11), nullptr), &std::free);
+    const Reply<xcb_render_query_pict_formats_reply_t> formats(
+        xcb_render_query_pict_formats_reply(connection, xcb_render_query_pict_formats(connection), nullptr),
+        &std::free);
+    if (!version || !formats)
+        return {};
+    BlendFormats found;
+    for (auto screens = xcb_render_query_pict_formats_screens_iterator(formats.get()); screens.rem;
+         xcb_render_pictscreen_next(&screens)) {
+        for (auto depths = xcb_render_pictscreen_depths_iterator(screens.data); depths.rem;
+             xcb_render_pictdepth_next(&depths)) {
+            for (auto visuals = xcb_render_pictdepth_visuals_iterator(depths.data); visuals.rem;
+                 xcb_render_pictvisual_next(&visuals)) {
+                if (visuals.data->visual == visual)
+                    found.window = visuals.data->format;
+            }
+        }
+    }
+    for (auto all = xcb_render_query_pict_formats_formats_iterator(formats.get()); all.rem;
+         xcb_render_pictforminfo_next(&all)) {
+        const xcb_render_pictforminfo_t& f = *all.data;
+        const xcb_render_directformat_t& d = f.direct;
+        if (f.type == XCB_RENDER_PICT_TYPE_DIRECT && f.depth == 32 && d.alpha_shift == 24 && d.alpha_mask == 0xff &&
+            d.red_shift == 16 && d.red_mask == 0xff && d.green_shift == 8 && d.green_mask == 0xff &&
+            d.blue_shift == 0 && d.blue_mask == 0xff)
+            found.argb = f.id;
+    }
+    return found.window && found.argb ? found : BlendFormats{};
+}
+
 class X11Screen final : public DirectScreen, private QAbstractNativeEventFilter {
 public:
-    X11Screen(xcb_connection_t* connection, xcb_window_t window, int largestPut)
-        : connection_(connection), window_(window), gc_(xcb_generate_id(connection)), largestPut_(largestPut) {
+    X11Screen(xcb_connection_t* connection, xcb_window_t window, int largestPut, BlendFormats blend)
+        : connection_(connection), window_(window), gc_(xcb_generate_id(connection)), largestPut_(largestPut),
+          blend_(blend) {
         // A copy never asks for the parts it could not read: it happens only while nothing covers the window.
         const uint32_t noExposures = 0;
         xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+        if (blend_.window) {
+            windowPicture_ = xcb_generate_id(connection_);
+            xcb_render_create_picture(connection_, windowPicture_, window_, blend_.window, 0, nullptr);
+        }
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     ~X11Screen() override {
         QCoreApplication::instance()->removeNativeEventFilter(this);
+        for (const Kept& k : kept_)
+            forget(k);
+        if (windowPicture_)
+            xcb_render_free_picture(connection_, windowPicture_);
         xcb_free_gc(connection_, gc_);
     }
 
@@ -77,6 +143,20 @@ public:
                       image.constBits());
     }
 
+    bool putUnder(QPoint at, const QImage& picture, QPoint from, const QImage& overlay) override {
+        if (!windowPicture_ || overlay.format() != QImage::Format_ARGB32_Premultiplied || picture.depth() != 32 ||
+            !fitsPixmap(picture) || !fitsPixmap(overlay))
+            return false;
+        const xcb_render_picture_t under = keep(picture, 24, blend_.window);
+        const xcb_render_picture_t over = keep(overlay, 32, blend_.argb);
+        const auto width = uint16_t(overlay.width()), height = uint16_t(overlay.height());
+        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, under, XCB_NONE, windowPicture_, int16_t(from.x()),
+                             int16_t(from.y()), 0, 0, int16_t(at.x()), int16_t(at.y()), width, height);
+        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, over, XCB_NONE, windowPicture_, 0, 0, 0, 0,
+                             int16_t(at.x()), int16_t(at.y()), width, height);
+        return true;
+    }
+
     void flush() override { xcb_flush(connection_); }
 
     int largestPut() const override { return largestPut_; }
@@ -94,10 +174,58 @@ private:
         return false;
     }
 
+    // An image kept on the display, to blend from.
+    struct Kept {
+        qint64 key;
+        xcb_pixmap_t pixmap;
+        xcb_render_picture_t picture;
+    };
+
+    bool fitsPixmap(const QImage& image) const {
+        return image.width() <= INT16_MAX && image.height() <= INT16_MAX && image.width() <= largestPut_;
+    }
+
+    // `image` on the display, sent once while it stays the same image.
+    xcb_render_picture_t keep(const QImage& image, uint8_t depth, xcb_render_pictformat_t format) {
+        const qint64 key = image.cacheKey();
+        const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.key == key; });
+        if (found != kept_.end())
+            return found->picture;
+        // The ticker's strip and its two ends' overlays, and room for a strip made for another size.
+        constexpr std::size_t MostKept = 4;
+        if (kept_.size() == MostKept) {
+            forget(kept_.front());
+            kept_.erase(kept_.begin());
+        }
+        const Kept k{key, xcb_generate_id(connection_), xcb_generate_id(connection_)};
+        const auto width = uint16_t(image.width());
+        xcb_create_pixmap(connection_, depth, k.pixmap, window_, width, uint16_t(image.height()));
+        const xcb_gcontext_t gc = xcb_generate_id(connection_);
+        xcb_create_gc(connection_, gc, k.pixmap, 0, nullptr);
+        const int rowsAPut = largestPut_ / image.width();
+        for (int top = 0; top < image.height(); top += rowsAPut) {
+            const int rows = std::min(rowsAPut, image.height() - top);
+            xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, k.pixmap, gc, width, uint16_t(rows), 0, int16_t(top),
+                          0, depth, uint32_t(image.bytesPerLine() * rows), image.constScanLine(top));
+        }
+        xcb_free_gc(connection_, gc);
+        xcb_render_create_picture(connection_, k.picture, k.pixmap, format, 0, nullptr);
+        kept_.push_back(k);
+        return k.picture;
+    }
+
+    void forget(const Kept& k) {
+        xcb_render_free_picture(connection_, k.picture);
+        xcb_free_pixmap(connection_, k.pixmap);
+    }
+
     xcb_connection_t* connection_;
     xcb_window_t window_;
     xcb_gcontext_t gc_;
     int largestPut_;
+    BlendFormats blend_;
+    xcb_render_picture_t windowPicture_ = 0;
+    std::vector<Kept> kept_;
     bool unobscured_ = false;
 };
 
@@ -122,7 +250,7 @@ std::unique_ptr<DirectScreen> openX11Screen(QWidget& window) {
     xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &events);
     // A request is counted in 4-byte units, as many as the pixels of an image; the put request's header takes 6.
     const int largestPut = int(std::min<uint32_t>(1u << 16, xcb_get_maximum_request_length(connection) - 6));
-    return std::make_unique<X11Screen>(connection, id, largestPut);
+    return std::make_unique<X11Screen>(connection, id, largestPut, findBlendFormats(connection, attributes->visual));
 }
 
 } // namespace platform

@@ -1,0 +1,90 @@
+// Drawing on a real X11 window: a picture's part blended on the display under an overlay shows what the same blend
+// by hand gives, and a picture kept there is never taken for another one.
+#include "platform/Blend.h"
+#include "platform/X11Screen.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+using namespace platform;
+
+namespace {
+
+// Opaque pixels, each unlike its neighbours, different for each seed.
+QImage noise(QSize size, quint32 seed) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = 0xff000000 | (seed >> 8);
+        }
+    }
+    return image;
+}
+
+// A colour from clear to opaque along the rows, premultiplied: a faded end.
+QImage fade(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < size.width(); ++x) {
+        QColor colour(15, 45, 92);
+        colour.setAlphaF(float(x + 0.5) / float(size.width()));
+        for (int y = 0; y < size.height(); ++y)
+            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qPremultiply(colour.rgba());
+    }
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+class TstX11Screen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void blendsAsByHandAndKeepsEachPictureApart() {
+        QWidget window;
+        window.setGeometry(0, 0, 300, 120);
+        const auto screen = openX11Screen(window);
+        QVERIFY(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage overlay = fade({40, 35});
+        // More strips than the display keeps: the first comes back after it was let go.
+        std::vector<QImage> strips;
+        for (quint32 seed = 1; seed <= 6; ++seed)
+            strips.push_back(noise({900, 35}, seed));
+        const QPoint at(10, 20);
+        for (const QImage* strip :
+             {&strips[0], &strips[1], &strips[2], &strips[3], &strips[4], &strips[5], &strips[0]}) {
+            for (const QPoint from : {QPoint(0, 0), QPoint(517, 0), QPoint(860, 0)}) {
+                QVERIFY(screen->putUnder(at, *strip, from, overlay));
+                screen->flush();
+                const QImage shown = window.screen()
+                                         ->grabWindow(window.winId(), at.x(), at.y(), overlay.width(), overlay.height())
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                QImage expected = strip->copy(QRect(from, overlay.size()));
+                layOver(expected, overlay);
+                // The display rounds its own way: at most one step a channel.
+                QVERIFY2(largestDifference(shown, expected) <= 1,
+                         qPrintable(QStringLiteral("strip %1 from %2").arg(strip - strips.data()).arg(from.x())));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TstX11Screen)
+#include "tst_x11screen.moc"

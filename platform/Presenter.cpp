@@ -314,14 +314,21 @@ void Presenter::send(const std::vector<Change>& changes) {
     // A few rectangles apart (the ticker and the tip's hand) go apart, not as the box around them all.
     constexpr int FewRectangles = 4;
     const QRegion parts = dirty.rectCount() <= FewRectangles ? dirty : QRegion(dirty.boundingRect()) & direct;
+    // A part of a few requests' size (the idle tip, from 1920 x 1080 on) goes as bands of whole rows; a larger one,
+    // most of the window, is the toolkit's.
+    constexpr int FewPuts = 4;
     for (const QRect& part : parts) {
-        if (std::int64_t(part.width()) * part.height() > screen_->largestPut()) {
+        const int rows = std::max(1, screen_->largestPut() / part.width());
+        if (part.height() > rows * FewPuts) {
             repaintByToolkit(part);
             continue;
         }
-        QImage& image = buffer(part.size());
-        window_.render(image, part.topLeft());
-        screen_->put(part.topLeft(), image);
+        for (int top = part.top(); top <= part.bottom(); top += rows) {
+            const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
+            QImage& image = buffer(band.size());
+            window_.render(image, band.topLeft());
+            screen_->put(band.topLeft(), image);
+        }
         sent = true;
     }
     if (sent)

@@ -405,6 +405,7 @@ enum class Change {
     ShapeBlinks,
     LineDrawnOnABox,
     EdgeSlides,
+    LargePictureChanges,
     FadedStripSlidesAcross,
     FadedStripLeavesLeft,
     FadedStripEntersRight,
@@ -441,6 +442,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         // Its pixels move on screen too, unless bars beside the design repeat them.
         row("picture slides at the design's edge")
             << Change::EdgeSlides << device << true << false << (device == QSize(1024, 768) ? 3 : 0);
+        // More pixels than one put takes: it goes out in bands.
+        row("large picture changes") << Change::LargePictureChanges << device << true << false << 0;
         // Within a box with faded ends only what lies between the ends moves on screen; the ends blend anew.
         row("faded strip slides across the box") << Change::FadedStripSlidesAcross << device << true << false << 3;
         row("faded strip leaves through the left end") << Change::FadedStripLeavesLeft << device << true << false << 0;
@@ -491,6 +494,11 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     Image edge(form, QStringLiteral("edge")); // at the design's left edge: the bars beside it follow
     edge.move(-15 * 20, 400 * 15);
     edge.setPicture(pattern({30, 30}));
+    Image large(form, QStringLiteral("large"));
+    large.move(400 * 15, 350 * 15);
+    const PicturePtr largePicture = pattern({300, 250});
+    const PicturePtr largeOther = blinkOf(largePicture, {0, 0, 300, 250});
+    large.setPicture(largePicture);
     PictureBox ticker(form, QStringLiteral("ticker"));
     ticker.move(150, 1500, 1500, 375); // 100 x 25 pixels at (10, 100)
     ticker.setBackColor(Qt::darkBlue);
@@ -551,6 +559,9 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
             break;
         case Change::LabelBeneathChanges:
             beneath.setCaption(QString::number(step * 1234567));
+            break;
+        case Change::LargePictureChanges:
+            large.setPicture(step % 2 ? largePicture : largeOther);
             break;
         case Change::ShapeSlidesDiagonally:
             shape.move(shape.left() + 45, shape.top() + 30);

@@ -59,7 +59,8 @@ QRgb over(QRgb source, QRgb target) {
 
 } // namespace
 
-// By hand, not by a painter: the ticker's two ends are blended this way every frame.
+// By hand, not by a painter: where the screen cannot blend the ticker's two ends itself, they are blended this way
+// every frame.
 void layOver(QImage& pixels, const QImage& overlay) {
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(overlay.constScanLine(y));

@@ -105,16 +105,12 @@ BlendFormats findBlendFormats(xcb_connection_t* connection, xcb_visualid_t visua
 
 class X11Screen final : public DirectScreen, private QAbstractNativeEventFilter {
 public:
-    X11Screen(xcb_connection_t* connection, xcb_window_t window, int largestPut, BlendFormats blend)
-        : connection_(connection), window_(window), gc_(xcb_generate_id(connection)), largestPut_(largestPut),
-          blend_(blend) {
+    X11Screen(xcb_connection_t* connection, xcb_window_t window, xcb_visualid_t visual, int largestPut)
+        : connection_(connection), window_(window), visual_(visual), gc_(xcb_generate_id(connection)),
+          largestPut_(largestPut) {
         // A copy never asks for the parts it could not read: it happens only while nothing covers the window.
         const uint32_t noExposures = 0;
         xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-        if (blend_.window) {
-            windowPicture_ = xcb_generate_id(connection_);
-            xcb_render_create_picture(connection_, windowPicture_, window_, blend_.window, 0, nullptr);
-        }
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -144,6 +140,8 @@ public:
     }
 
     bool putUnder(QPoint at, const QImage& picture, QPoint from, const QImage& overlay) override {
+        if (!blendAsked_)
+            startBlending();
         if (!windowPicture_ || overlay.format() != QImage::Format_ARGB32_Premultiplied || picture.depth() != 32 ||
             !fitsPixmap(picture) || !fitsPixmap(overlay))
             return false;
@@ -180,6 +178,16 @@ private:
         xcb_pixmap_t pixmap;
         xcb_render_picture_t picture;
     };
+
+    // Asks the display how it blends when first needed: most windows never do, and their start does not wait for it.
+    void startBlending() {
+        blendAsked_ = true;
+        blend_ = findBlendFormats(connection_, visual_);
+        if (!blend_.window)
+            return;
+        windowPicture_ = xcb_generate_id(connection_);
+        xcb_render_create_picture(connection_, windowPicture_, window_, blend_.window, 0, nullptr);
+    }
 
     bool fitsPixmap(const QImage& image) const {
         return image.width() <= INT16_MAX && image.height() <= INT16_MAX && image.width() <= largestPut_;
@@ -221,8 +229,10 @@ private:
 
     xcb_connection_t* connection_;
     xcb_window_t window_;
+    xcb_visualid_t visual_;
     xcb_gcontext_t gc_;
     int largestPut_;
+    bool blendAsked_ = false;
     BlendFormats blend_;
     xcb_render_picture_t windowPicture_ = 0;
     std::vector<Kept> kept_;
@@ -250,7 +260,7 @@ std::unique_ptr<DirectScreen> openX11Screen(QWidget& window) {
     xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &events);
     // A request is counted in 4-byte units, as many as the pixels of an image; the put request's header takes 6.
     const int largestPut = int(std::min<uint32_t>(1u << 16, xcb_get_maximum_request_length(connection) - 6));
-    return std::make_unique<X11Screen>(connection, id, largestPut, findBlendFormats(connection, attributes->visual));
+    return std::make_unique<X11Screen>(connection, id, attributes->visual, largestPut);
 }
 
 } // namespace platform

@@ -51,16 +51,22 @@ void Highlights::tickRankRow() {
     const int kind = ranks_.RankHighlightKind;
     if (kind == 0) {
         rankBlinkTicks_ = 0;
+        // Only this blink colours the rows: once back to normal they stay so, and the idle screen does not walk
+        // all thirty labels every tick.
+        if (rowsNormal_)
+            return;
         for (int i = 0; i < ranking::RankRows; ++i) {
             for (Column* column : winnerColumns)
                 colour((*column)[i], WinnersNormal);
             for (Column* column : loserColumns)
                 colour((*column)[i], LosersNormal);
         }
+        rowsNormal_ = true;
         return;
     }
     if (kind != 1 && kind != 2)
         return;
+    rowsNormal_ = false;
     ++rankBlinkTicks_;
     if (rankBlinkTicks_ == RowLightsAt || rankBlinkTicks_ == RowDimsAt) {
         const bool lit = rankBlinkTicks_ == RowLightsAt;

@@ -34,4 +34,5 @@ private:
     const ranking::RankTables& ranks_;
     // Position in the 23-tick blink of a new rank row.
     std::int16_t rankBlinkTicks_ = 0;
+    bool rowsNormal_ = false; // the rows are known to show their normal colours
 };

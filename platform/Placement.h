@@ -48,7 +48,7 @@ struct Placement {
     }
     QRect designOnDevice() const { return rect(Design); }
     // What of the design a device rectangle shows.
-    QRectF toDesign(const QRectF& device) const { return transform().inverted().mapRect(device); }
+    QRectF toDesign(const QRectF& device) const { return {toDesign(device.topLeft()), device.size() / scale}; }
     QPointF toDesign(QPointF device) const { return (device - QPointF(offset)) / scale; }
     // Design to device, unsnapped: for text and movies.
     QTransform transform() const { return {scale, 0, 0, scale, double(offset.x()), double(offset.y())}; }

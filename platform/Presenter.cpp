@@ -20,15 +20,15 @@ bool coveredIn(const Control& control, const QRectF& area, double margin) {
     const QRectF reach = area.adjusted(-margin, -margin, margin, margin);
     for (const Control* self = &control;;) {
         const bool selfWindowed = self->windowed();
-        bool passed = false;
-        // Graphical controls paint first, then windowed ones, each layer back to front.
-        for (const Control* sibling : self->parent().children()) {
-            if (sibling == self) {
-                passed = true;
+        const std::vector<Control*>& siblings = self->parent().children();
+        const auto at = std::find(siblings.begin(), siblings.end(), self);
+        // Graphical controls paint first, then windowed ones, each layer back to front: above a windowed control
+        // are only the windowed ones after it, which spares the ticker a walk over the whole form every frame.
+        for (auto it = selfWindowed ? at : siblings.begin(); it != siblings.end(); ++it) {
+            const Control* sibling = *it;
+            if (it == at || !sibling->visible())
                 continue;
-            }
-            if (!sibling->visible())
-                continue;
+            const bool passed = it > at;
             const bool above = sibling->windowed() ? !selfWindowed || passed : !selfWindowed && passed;
             if (above && sibling->designRect().intersects(reach))
                 return true;
@@ -58,22 +58,15 @@ QVarLengthArray<QRect, 4> uncoveredBySlide(const QRect& before, const QRect& aft
     return rest;
 }
 
-// Copies the pixels of `from` at `at` into `into`, of `into`'s size.
+// Copies the pixels of `from` at `at` into `into`, of `into`'s size. The ticker's new column, every frame: row by row
+// through raw pointers, as asking the image for each row costs more than the row itself.
 void copyPixels(QImage& into, const QImage& from, QPoint at) {
     const auto rowBytes = std::size_t(into.width()) * sizeof(QRgb);
-    for (int y = 0; y < into.height(); ++y)
-        std::memcpy(into.scanLine(y), from.constScanLine(at.y() + y) + at.x() * qsizetype(sizeof(QRgb)), rowBytes);
-}
-
-// Whether `image` holds the pixels of `from` at `at`.
-bool samePixels(const QImage& image, const QImage& from, QPoint at) {
-    const auto rowBytes = std::size_t(image.width()) * sizeof(QRgb);
-    for (int y = 0; y < image.height(); ++y) {
-        if (std::memcmp(image.constScanLine(y), from.constScanLine(at.y() + y) + at.x() * qsizetype(sizeof(QRgb)),
-                        rowBytes) != 0)
-            return false;
-    }
-    return true;
+    uchar* target = into.bits();
+    const uchar* source = from.constBits() + at.y() * from.bytesPerLine() + at.x() * qsizetype(sizeof(QRgb));
+    const qsizetype targetStride = into.bytesPerLine(), sourceStride = from.bytesPerLine();
+    for (int y = 0, rows = into.height(); y < rows; ++y)
+        std::memcpy(target + y * targetStride, source + y * sourceStride, rowBytes);
 }
 
 } // namespace
@@ -191,12 +184,10 @@ void Presenter::overlaySlide(const PictureBox& box, const QImage& scaled, QPoint
         }
         const QPoint from = device.topLeft() - at;
         SentEnd& sent = sentEnds_[i];
-        if (sent.device == device && samePixels(sent.strip, scaled, from))
+        if (sent.device == device && sent.strip == scaled.cacheKey() && sent.from.y() == from.y() &&
+            (sent.from == from || stripRuns_.sameColumns(scaled, sent.from.x(), from.x(), device.width())))
             continue;
-        if (sent.strip.size() != device.size())
-            sent.strip = QImage(device.size(), QImage::Format_RGB32);
-        copyPixels(sent.strip, scaled, from);
-        sent.device = device;
+        sent = {device, scaled.cacheKey(), from};
         changes_.push_back({Kind::Put, device, {}, scaled, from, box.fadeOverlay(i, device.size())});
     }
 }

@@ -5,6 +5,7 @@
 // where the window allows one (Wayland); every other change goes to the toolkit's repaint of the window.
 #pragma once
 
+#include "platform/ColumnRuns.h"
 #include "platform/Placement.h"
 
 #include <QImage>
@@ -119,13 +120,15 @@ private:
     QRegion layerStale_;
     std::vector<QImage> buffers_;
     std::vector<Change> changes_;
-    // Each end as last put: where, and the strip's pixels under it. An end whose pixels are the same is not sent
-    // again (the slogan's gaps), until anything else draws there.
+    // Each end as last put: where, and the part of which strip lay under it. An end whose pixels are the same is not
+    // sent again (the slogan's gaps), until anything else draws there.
     struct SentEnd {
         QRect device;
-        QImage strip;
+        qint64 strip = 0;
+        QPoint from;
     };
     std::array<SentEnd, 2> sentEnds_;
+    ColumnRuns stripRuns_;
     QRegion waitingForToolkit_;
 };
 

@@ -38,8 +38,26 @@ void RealScheduler::post(std::function<void()> task) {
 void RealScheduler::timerChanged(Timer& timer) {
     std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
     if (timer.running())
-        entries_.push_back({&timer, nowMs() + timer.interval(), order_++});
+        entries_.push_back({&timer, onSharedBeat(nowMs() + timer.interval(), timer.interval()), order_++});
     wakeAtEarliest();
+}
+
+std::int64_t RealScheduler::onSharedBeat(std::int64_t due, std::int64_t interval) const {
+    std::int64_t beat = 0;
+    std::int64_t beatDue = 0;
+    for (const Entry& e : entries_) {
+        const std::int64_t other = e.timer->interval();
+        if (interval % other != 0 && other % interval != 0)
+            continue;
+        const std::int64_t step = std::min(other, interval);
+        if (beat == 0 || step < beat) {
+            beat = step;
+            beatDue = e.due;
+        }
+    }
+    if (beat == 0)
+        return due;
+    return due + ((beatDue - due) % beat + beat) % beat;
 }
 
 void RealScheduler::timerDestroyed(Timer& timer) {

@@ -29,6 +29,10 @@ private:
         std::uint64_t order; // tells a timer restarted meanwhile from the one that was due
     };
 
+    // `due`, or the first tick after it on the beat of a running timer whose interval divides `interval` or is a
+    // multiple of it: timers started a few milliseconds apart (a screen's load between them) would otherwise each
+    // wake the program on their own. Only the first tick comes later, by less than a beat.
+    std::int64_t onSharedBeat(std::int64_t due, std::int64_t interval) const;
     // The timer due first; null when none runs.
     const Entry* earliest() const;
     // One Qt timer wakes the program at the earliest due time; the timers due within a moment of it fire on the

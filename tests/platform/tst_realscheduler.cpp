@@ -61,6 +61,7 @@ class TstRealScheduler : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void timersOfOneIntervalShareABeat();
+    void timerStartedBetweenBeatsJoinsThem();
     void beatFiresEachTimerOnce();
     void multipleFiresOnEveryNthBeat();
     void multipleKeepsItsTickWhenItsBeatStops();
@@ -100,6 +101,39 @@ void TstRealScheduler::timersOfOneIntervalShareABeat() {
     cFired = 0;
     QVERIFY(runUntil(s, [&] { return cFired >= 2; }));
     QVERIFY2(wakeUps.count <= cFired + 1, qPrintable(QString::number(wakeUps.count)));
+}
+
+// A timer started between another's ticks at its interval, or a multiple of it, waits for the next beat: one wake-up
+// a beat, and never a tick before its own interval has passed.
+void TstRealScheduler::timerStartedBetweenBeatsJoinsThem() {
+    for (const int interval : {20, 60}) {
+        RealScheduler s;
+        QElapsedTimer since;
+        int aFired = 0;
+        std::int64_t bStarted = -1;
+        std::int64_t bFirst = -1;
+        int bFired = 0;
+        Timer a(s, 20, [&] { ++aFired; });
+        Timer b(s, interval, [&] {
+            if (++bFired == 1)
+                bFirst = since.elapsed();
+        });
+        // Starts b 7 ms into a's beat.
+        Timer starter(s, 27, [&] {
+            starter.setEnabled(false);
+            bStarted = since.elapsed();
+            b.setEnabled(true);
+        });
+        since.start();
+        START_TOGETHER(&a, &starter);
+        QVERIFY(runUntil(s, [&] { return bStarted >= 0; }));
+        WakeUps wakeUps;
+        aFired = 0;
+        QVERIFY(runUntil(s, [&] { return bFired >= 2 && aFired >= 8; }));
+        QVERIFY2(bFirst - bStarted >= interval, qPrintable(QString::number(bFirst - bStarted)));
+        QVERIFY2(wakeUps.count <= aFired + 1,
+                 qPrintable(QStringLiteral("%1 wake-ups, %2 beats").arg(wakeUps.count).arg(aFired)));
+    }
 }
 
 void TstRealScheduler::beatFiresEachTimerOnce() {

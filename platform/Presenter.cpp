@@ -298,6 +298,15 @@ void Presenter::send(const std::vector<Change>& changes) {
         }
         }
     }
+    // Most frames of the ticker repaint nothing: no region arithmetic for them.
+    if (!dirty.isEmpty())
+        sent |= sendRepaints(dirty);
+    if (sent)
+        screen_->flush();
+}
+
+bool Presenter::sendRepaints(QRegion dirty) {
+    const QRect direct = screen_->area();
     dirty &= window_.bounds();
     for (const QRect& part : dirty - direct)
         repaintByToolkit(part);
@@ -308,6 +317,7 @@ void Presenter::send(const std::vector<Change>& changes) {
     // A part of a few requests' size (the idle tip, from 1920 x 1080 on) goes as bands of whole rows; a larger one,
     // most of the window, is the toolkit's.
     constexpr int FewPuts = 4;
+    bool sent = false;
     for (const QRect& part : parts) {
         const int rows = std::max(1, screen_->largestPut() / part.width());
         if (part.height() > rows * FewPuts) {
@@ -322,8 +332,7 @@ void Presenter::send(const std::vector<Change>& changes) {
         }
         sent = true;
     }
-    if (sent)
-        screen_->flush();
+    return sent;
 }
 
 } // namespace platform

@@ -108,6 +108,8 @@ private:
     // The part of its picture that a put shows, its overlay laid over it, as the screen takes it.
     QImage pieceOf(const Change& put);
     void send(const std::vector<Change>& changes);
+    // Draws `dirty` from the form and puts it, or leaves it to the toolkit's repaint; whether anything was put.
+    bool sendRepaints(QRegion dirty);
 
     PresentedWindow& window_;
     DirectScreen* screen_;

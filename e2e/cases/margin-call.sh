@@ -21,6 +21,10 @@ top_up_confirmed() {
     screen_shows PromptText_WithBG_Res_4 260 519 60 || screen_shows PromptText_WithBG_HL_Res_4 260 519 60
 }
 
+top_up_or_liquidation() {
+    top_up_confirmed || liquidation_shown
+}
+
 folder=$(app_folder)
 launch_game "$folder"
 topped_up='' liquidated='' games=0
@@ -41,9 +45,13 @@ until [ -n "$topped_up" ] && [ -n "$liquidated" ]; do
         if [ -z "$topped_up" ] && top_up_offered; then
             shot margin-call
             design_click 385 614
-            poll 10 top_up_confirmed || { shot margin-stuck; fail "margin-call: the top-up was not confirmed"; }
-            shot margin-top-up
-            topped_up=yes
+            # A fast fall may liquidate at the next risk check, before the click lands: the offer is gone then, and a
+            # later game offers it again. Neither within 10 s is a fault.
+            poll 10 top_up_or_liquidation || { shot margin-stuck; fail "margin-call: the top-up was not confirmed"; }
+            if top_up_confirmed; then
+                shot margin-top-up
+                topped_up=yes
+            fi
         fi
         if [ -z "$liquidated" ] && liquidation_shown; then
             shot margin-liquidation

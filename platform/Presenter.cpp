@@ -300,13 +300,12 @@ void Presenter::send(const std::vector<Change>& changes) {
     }
     // Most frames of the ticker repaint nothing: no region arithmetic for them.
     if (!dirty.isEmpty())
-        sent |= sendRepaints(dirty);
+        sent |= sendRepaints(dirty, direct);
     if (sent)
         screen_->flush();
 }
 
-bool Presenter::sendRepaints(QRegion dirty) {
-    const QRect direct = screen_->area();
+bool Presenter::sendRepaints(QRegion dirty, const QRect& direct) {
     dirty &= window_.bounds();
     for (const QRect& part : dirty - direct)
         repaintByToolkit(part);

@@ -108,8 +108,9 @@ private:
     // The part of its picture that a put shows, its overlay laid over it, as the screen takes it.
     QImage pieceOf(const Change& put);
     void send(const std::vector<Change>& changes);
-    // Draws `dirty` from the form and puts it, or leaves it to the toolkit's repaint; whether anything was put.
-    bool sendRepaints(QRegion dirty);
+    // Draws `dirty` from the form and puts what lies in `direct`, or leaves it to the toolkit's repaint; whether
+    // anything was put.
+    bool sendRepaints(QRegion dirty, const QRect& direct);
 
     PresentedWindow& window_;
     DirectScreen* screen_;

@@ -2,6 +2,7 @@
 #include "platform/ColumnRuns.h"
 
 #include <QTest>
+#include <cstring>
 
 using platform::ColumnRuns;
 

@@ -28,7 +28,6 @@ public:
     // A shown control moved or changed size: it showed in `before` and lay at `was` (design pixels). The host
     // repaints both places, or moves its pixels on screen where that gives the same.
     virtual void moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) = 0;
-    virtual void repaintNow(Form& form) = 0;
     virtual void cursorChanged(Form& form) = 0;
     // The presentation area changed size; windows re-lay themselves out.
     virtual void presentationChanged() = 0;
@@ -47,7 +46,6 @@ public:
     bool isForeground(const Form& form) const override { return foreground == &form; }
     void invalidate(Form&, const QRect& rect) override { invalidated.push_back(rect); }
     void moved(Form&, const Control& control, const QRectF& before, const QRectF&) override;
-    void repaintNow(Form&) override {}
     void cursorChanged(Form&) override {}
     void presentationChanged() override {}
     double surfaceScale() const override { return 1; }

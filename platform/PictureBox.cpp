@@ -147,12 +147,6 @@ void PictureBox::fillSurface() const {
     }
 }
 
-void PictureBox::refresh() {
-    invalidate();
-    if (shownOnScreen())
-        form().runtime().host.repaintNow(form());
-}
-
 void PictureBox::line(double x1, double y1, double x2, double y2, QColor color) {
     QPainter p(&surface());
     p.setRenderHint(QPainter::Antialiasing); // a plain line steps visibly at one device pixel to a design pixel

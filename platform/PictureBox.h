@@ -46,8 +46,6 @@ public:
     void cls();
     // Frees the surface's pixels, drawing included; it is made again, cleared, when next used.
     void releaseSurface();
-    // Marks the surface changed and repaints it at once.
-    void refresh();
     // Marks the surface changed; it shows at the next paint.
     void surfaceChanged() { invalidate(); }
     // Marks `area` of the surface, in the box's units, changed.

@@ -87,11 +87,6 @@ void QtFormHost::moved(Form& form, const Control& control, const QRectF& before,
         window->moved(control, before, was);
 }
 
-void QtFormHost::repaintNow(Form& form) {
-    if (FormWindow* window = windowOf(form))
-        window->repaintAll();
-}
-
 void QtFormHost::cursorChanged(Form& form) {
     if (FormWindow* window = windowOf(form))
         window->updateCursor();

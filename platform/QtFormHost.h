@@ -25,7 +25,6 @@ public:
     bool isForeground(const Form& form) const override;
     void invalidate(Form& form, const QRect& designRect) override;
     void moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) override;
-    void repaintNow(Form& form) override;
     void cursorChanged(Form& form) override;
     void presentationChanged() override;
     double surfaceScale() const override;

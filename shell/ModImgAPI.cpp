@@ -4,6 +4,8 @@
 #include "platform/Blend.h"
 #include "platform/PictureBox.h"
 
+#include <QRectF>
+
 #include <cmath>
 
 namespace ModImgAPI {
@@ -29,13 +31,15 @@ void BlendRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, p
 void BlendRectOnto(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, platform::PictureBox& source,
                    platform::PictureBox& target, int opacity) {
     blend(x, y, w, h, source, target, opacity);
-    target.refresh();
+    // Only the band changed: at 3840 x 2160 the rest of the window is 33 MB the display need not take again.
+    const double u = target.unitsPerPixel();
+    target.surfaceChanged(QRectF(x * u, y * u, w * u, h * u));
 }
 
 void BlendWhole(platform::PictureBox& source, platform::PictureBox& target, int opacity) {
     target.cls();
     blend(0, 0, std::lround(source.scaleWidth()), std::lround(source.scaleHeight()), source, target, opacity);
-    target.refresh();
+    target.surfaceChanged();
 }
 
 } // namespace ModImgAPI

@@ -18,7 +18,6 @@ public:
     bool isForeground(const platform::Form&) const override { throw std::runtime_error("no foreground window"); }
     void invalidate(platform::Form&, const QRect&) override {}
     void moved(platform::Form&, const platform::Control&, const QRectF&, const QRectF&) override {}
-    void repaintNow(platform::Form&) override {}
     void cursorChanged(platform::Form&) override {}
     void presentationChanged() override {}
     double surfaceScale() const override { return 1; }

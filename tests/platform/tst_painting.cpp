@@ -124,7 +124,6 @@ public:
     void moved(Form&, const Control& control, const QRectF& before, const QRectF& was) override {
         presenter_.moved(control, before, was);
     }
-    void repaintNow(Form&) override {}
     void cursorChanged(Form&) override {}
     void presentationChanged() override {}
     double surfaceScale() const override { return placement_.scale; }

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+Q_DECLARE_METATYPE(platform::ScaleMode)
+
 class TstFades : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void blendRectClearsFirst();
     void blendRectOntoBuildsUp();
     void blendWholeCopiesTheSource();
+    void blendRectOntoRepaintsOnlyItsRectangle_data();
+    void blendRectOntoRepaintsOnlyItsRectangle();
 
 private:
     std::unique_ptr<TestRuntime> t_;
@@ -71,6 +75,25 @@ void TstFades::blendWholeCopiesTheSource() {
     QCOMPARE(target_->surface().pixelColor(7, 7), QColor(0, 0, 200));
     ModImgAPI::BlendWhole(*source_, *target_, 0);
     QCOMPARE(target_->surface().pixelColor(4, 4), QColor(Qt::white));
+}
+
+void TstFades::blendRectOntoRepaintsOnlyItsRectangle_data() {
+    QTest::addColumn<ScaleMode>("mode");
+    QTest::newRow("pixels") << ScaleMode::Pixels;
+    QTest::newRow("twips") << ScaleMode::Twips;
+}
+
+// The rectangle is in pixels whatever the box's scale: the repaint must cover exactly its place on the form.
+void TstFades::blendRectOntoRepaintsOnlyItsRectangle() {
+    QFETCH(ScaleMode, mode);
+    target_->setScaleMode(mode);
+    target_->move(2 * 15, 3 * 15, 8 * 15, 8 * 15);
+    form_->show();
+    t_->host.takeInvalidated();
+    ModImgAPI::BlendRectOnto(1, 2, 5, 3, *source_, *target_, 128);
+    QCOMPARE(t_->host.takeInvalidated(), QRegion(3, 5, 5, 3));
+    ModImgAPI::BlendWhole(*source_, *target_, 128);
+    QCOMPARE(t_->host.takeInvalidated(), QRegion(2, 3, 8, 8));
 }
 
 QTEST_MAIN(TstFades)

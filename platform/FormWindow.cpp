@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/LayerScreen.h"
+#include "platform/Runtime.h"
 #include "platform/X11Screen.h"
 
 #include <QAbstractEventDispatcher>
@@ -18,6 +19,10 @@
 namespace platform {
 
 namespace {
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
 
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
@@ -50,6 +55,9 @@ FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pict
     readRatio();
     screen_ = openX11Screen(*this);
     presenter_ = std::make_unique<Presenter>(static_cast<PresentedWindow&>(*this), screen_.get(), pictures_);
+    if (onWayland())
+        pacer_ = std::make_unique<FramePacer>(*windowHandle(), form.runtime().scheduler,
+                                              [this](const QRegion& region) { update(region); });
     // After an expose the toolkit shows its own buffer, which direct drawing has left behind: it repaints first.
     windowHandle()->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -96,12 +104,16 @@ void FormWindow::repaintAll() {
 }
 
 void FormWindow::repaintLater(const QRect& device) {
-    update(QRectF(QPointF(device.topLeft()) / ratio_, QSizeF(device.size()) / ratio_).toAlignedRect());
+    const QRect logical = QRectF(QPointF(device.topLeft()) / ratio_, QSizeF(device.size()) / ratio_).toAlignedRect();
+    if (pacer_)
+        pacer_->ask(logical);
+    else
+        update(logical);
 }
 
 std::unique_ptr<DirectScreen> FormWindow::openLayer(const QRect& device) {
     // Only on Wayland does a flush of the window send its whole buffer, which a layer of its own saves.
-    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+    if (!onWayland())
         return nullptr;
     return openLayerScreen(*windowHandle(), device);
 }
@@ -154,6 +166,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         paintWindow(canvas, form_, rect);
     }
     presenter_->painted(device);
+    if (pacer_)
+        pacer_->painted();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

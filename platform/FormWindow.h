@@ -1,6 +1,7 @@
 // The Qt window that shows one form.
 #pragma once
 
+#include "platform/FramePacer.h"
 #include "platform/Presenter.h"
 
 #include <QWidget>
@@ -58,6 +59,8 @@ private:
     // On X11: changes go to the window directly.
     std::unique_ptr<DirectScreen> screen_;
     std::unique_ptr<Presenter> presenter_;
+    // On Wayland: repaints paced by the compositor.
+    std::unique_ptr<FramePacer> pacer_;
     // Every change asks for it; the toolkit works it out anew from the screen each time.
     double ratio_ = 1.0;
     // The design's place, worked out once for each size of the window: every change asks for it.

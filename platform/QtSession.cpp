@@ -62,6 +62,10 @@ QtSession::QtSession(int& argc, char** argv) {
         std::fprintf(stderr, "kivora: no display available; start it from a desktop session (DISPLAY is not set).\n");
         return;
     }
+    // Qt 6.4 takes a window for hidden when the compositor's frame is 100 ms late, and when it is shown again drops
+    // the update request that waited for the frame: the window's paced repaints would then wait a second each.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -3,6 +3,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/FramePacer.h"
 #include "platform/LayerScreen.h"
 #include "platform/Runtime.h"
 #include "platform/X11Screen.h"

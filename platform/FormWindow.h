@@ -1,7 +1,6 @@
 // The Qt window that shows one form.
 #pragma once
 
-#include "platform/FramePacer.h"
 #include "platform/Presenter.h"
 
 #include <QWidget>
@@ -12,6 +11,7 @@ class QHelpEvent;
 namespace platform {
 
 class Form;
+class FramePacer;
 
 class FormWindow final : public QWidget, private PresentedWindow {
 public:

@@ -13,14 +13,13 @@ FramePacer::FramePacer(QWindow& window, Scheduler& scheduler, std::function<void
 
 void FramePacer::ask(const QRegion& region) {
     held_ += region;
-    if (!waiting_)
+    if (!wayOut_.enabled())
         answered();
 }
 
 void FramePacer::painted() {
-    if (waiting_)
+    if (wayOut_.enabled())
         return;
-    waiting_ = true;
     asked_ = true;
     wayOut_.setEnabled(true);
     // Asked after the flush: asked now, the answer could be the one to the repaint before.
@@ -38,7 +37,6 @@ bool FramePacer::eventFilter(QObject*, QEvent* event) {
 }
 
 void FramePacer::answered() {
-    waiting_ = false;
     wayOut_.setEnabled(false);
     if (held_.isEmpty())
         return;

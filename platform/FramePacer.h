@@ -36,8 +36,8 @@ private:
 
     QWindow& window_;
     std::function<void(const QRegion&)> repaint_;
+    // Runs while a paint waits for the compositor's answer.
     Timer wayOut_;
-    bool waiting_ = false;
     // An update request of ours is on its way.
     bool asked_ = false;
     QRegion held_;

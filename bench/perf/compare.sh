@@ -1,7 +1,7 @@
 #!/bin/sh
 # Kivora against the floor program, side by side in one run: start-up to the first painted frame, idle CPU, CPU
 # during a game, and peak memory, as absolute figures and ratios. Run by hand; not part of CI.
-# Usage: [SIZE=WxH] [SERVER=xvfb|weston] bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
+# Usage: [SIZE=WxH] [SERVER=xvfb|weston] [ROUNDS=1] bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
 #   KIVORA   the kivora executable (a Release build), copied to a temporary application folder first
 #   FLOOR    the kivora_floor executable; kivora_first_frame is taken from the same build
 #   SECONDS  length of each CPU measurement
@@ -9,12 +9,14 @@
 #   STARTS   start-up measurements per program; the median is reported
 #   SIZE     the screen (default 1024x768); SERVER: Xvfb (default) or weston's headless backend through Qt's Wayland
 #            plugin, where start-up, the game and the screenshots are left out (nothing reads or clicks its screen)
+#   ROUNDS   how often the programs are started afresh and measured; with more than one, the medians follow, since
+#            one run's CPU figures swing by half from run to run
 # Screenshots of the idle and the running trading screen go to $SHOTS (default /tmp).
 # The cheapest moving ticker for the server is measured in the same run when it is built beside the floor: on X11
 # kivora_floor_copy (the X server copies the band, one new column is sent), on Wayland kivora_floor_layer (the strip
 # repainted in a subsurface of its own).
 set -eu
-[ $# -ge 2 ] || { sed -n '2,17s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,19s/^# \{0,1\}//p' "$0"; exit 2; }
 kivora=$(readlink -f "$1") floor=$(readlink -f "$2")
 first_frame=$(dirname "$floor")/../perf/kivora_first_frame
 size=${SIZE:-1024x768} server=${SERVER:-xvfb}
@@ -24,7 +26,7 @@ weston) least=$(dirname "$floor")/kivora_floor_layer ;;
 *) echo "SERVER is xvfb or weston" >&2; exit 2 ;;
 esac
 [ -x "$first_frame" ] || { echo "build kivora_first_frame beside the floor first" >&2; exit 2; }
-seconds=${3:-30} wait=${4:-15} starts=${5:-9}
+seconds=${3:-30} wait=${4:-15} starts=${5:-9} rounds=${ROUNDS:-1}
 hz=$(getconf CLK_TCK)
 work=$(mktemp -d)
 pids=""
@@ -129,21 +131,9 @@ if [ "$starts" -gt 0 ]; then
     echo "  ratio  $(ratio "$kivora_start" "$floor_start")"
 fi
 
-# Both programs run at once, each on its own display, so that they share the same load of the machine.
-on "$floor_display" "$floor" >/dev/null 2>&1 &
-floor_pid=$!
-on "$kivora_display" "$kivora" >/dev/null 2>&1 &
-kivora_pid=$!
-pids="$pids $floor_pid $kivora_pid"
-if [ -x "$least" ]; then
-    on "$least_display" "$least" >/dev/null 2>&1 &
-    least_pid=$!
-    pids="$pids $least_pid"
-fi
-echo "waiting ${wait}s for Kivora's trading screen"
-sleep "$wait"
-[ "$server" = weston ] || DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
-
+# Each round starts the programs afresh, all at once, each on its own display, so that they share the same load of
+# the machine; each round's figures are printed, and with more than one round their medians follow.
+idle="" game="" memory=""
 measure() {
     f0=$(cpu_ns "$floor_pid") k0=$(cpu_ns "$kivora_pid") l0=${least_pid:+$(cpu_ns "$least_pid")}
     ft0=$(cpu_ticks "$floor_pid") kt0=$(cpu_ticks "$kivora_pid")
@@ -154,30 +144,89 @@ measure() {
     echo "  floor  ${f} % of one core, $(((f1 - f0) / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
     echo "  kivora ${k} % of one core, $(((k1 - k0) / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
     echo "  ratio  $(ratio "$k" "$f")"
+    measured="$(((f1 - f0) / 1000000)) $(((k1 - k0) / 1000000))"
     if [ -n "$least_pid" ]; then
         l=$(share $((l1 - l0)))
         echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $(((l1 - l0) / 1000000)) ms," \
             "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
+        measured="$measured $(((l1 - l0) / 1000000))"
     fi
 }
+# Ends the round's programs, leaving the displays for the next round.
+end_round() {
+    for p in $floor_pid $kivora_pid $least_pid; do kill "$p" 2>/dev/null || true; done
+    for p in $floor_pid $kivora_pid $least_pid; do wait "$p" 2>/dev/null || true; done
+}
 
-echo "CPU, idle trading screen, ${seconds}s"
-measure
-if [ "$server" = xvfb ]; then
-    # The start button (614, 547, 119 x 39) of the design, where the scaled and centred design puts it.
-    at=$(awk -v s="$size" 'BEGIN {
-        split(s, d, "x"); k = d[1] / 1024 < d[2] / 768 ? d[1] / 1024 : d[2] / 768
-        printf "%d %d", (d[1] - 1024 * k) / 2 + 673 * k, (d[2] - 768 * k) / 2 + 566 * k }')
-    DISPLAY=":$kivora_display" xdotool mousemove $at click 1
-    sleep 2
-    echo "CPU, a game running, ${seconds}s"
+round=1
+while [ $round -le "$rounds" ]; do
+    [ "$rounds" -eq 1 ] || echo "round $round of $rounds"
+    on "$floor_display" "$floor" >/dev/null 2>&1 &
+    floor_pid=$!
+    on "$kivora_display" "$kivora" >/dev/null 2>&1 &
+    kivora_pid=$!
+    pids="$pids $floor_pid $kivora_pid"
+    least_pid=""
+    if [ -x "$least" ]; then
+        on "$least_display" "$least" >/dev/null 2>&1 &
+        least_pid=$!
+        pids="$pids $least_pid"
+    fi
+    echo "waiting ${wait}s for Kivora's trading screen"
+    sleep "$wait"
+    [ "$server" = weston ] || DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
+
+    echo "CPU, idle trading screen, ${seconds}s"
     measure
-    DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-game.png"
-    echo "screenshots: $shots/kivora-perf-*.png"
-fi
+    idle="$idle$measured
+"
+    if [ "$server" = xvfb ]; then
+        # The start button (614, 547, 119 x 39) of the design, where the scaled and centred design puts it.
+        at=$(awk -v s="$size" 'BEGIN {
+            split(s, d, "x"); k = d[1] / 1024 < d[2] / 768 ? d[1] / 1024 : d[2] / 768
+            printf "%d %d", (d[1] - 1024 * k) / 2 + 673 * k, (d[2] - 768 * k) / 2 + 566 * k }')
+        DISPLAY=":$kivora_display" xdotool mousemove $at click 1
+        sleep 2
+        echo "CPU, a game running, ${seconds}s"
+        measure
+        game="$game$measured
+"
+        DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-game.png"
+        echo "screenshots: $shots/kivora-perf-*.png"
+    fi
 
-fm=$(peak_kb "$floor_pid") km=$(peak_kb "$kivora_pid")
-echo "peak memory (VmHWM)"
-echo "  floor  $((fm / 1024)) MiB"
-echo "  kivora $((km / 1024)) MiB"
-echo "  ratio  $(ratio "$km" "$fm")"
+    fm=$(peak_kb "$floor_pid") km=$(peak_kb "$kivora_pid")
+    echo "peak memory (VmHWM)"
+    echo "  floor  $((fm / 1024)) MiB"
+    echo "  kivora $((km / 1024)) MiB"
+    echo "  ratio  $(ratio "$km" "$fm")"
+    memory="$memory$((fm / 1024)) $((km / 1024))
+"
+    end_round
+    round=$((round + 1))
+done
+
+# The medians of the rounds: the floor's, Kivora's and the cheapest ticker's milliseconds, and of each round's ratios.
+medians() {
+    echo "$1" | awk -v what="$2" '
+        NF { n++; for (i = 1; i <= NF; i++) v[i, n] = $i; r[n] = $2 / $1; if (NF > 2) { ticker = 1; t[n] = $3 / $1; q[n] = $2 / $3 } }
+        function median(a, count,    i, j, s, x) {
+            for (i = 1; i <= count; i++) s[i] = a[i]
+            for (i = 2; i <= count; i++) { x = s[i]; for (j = i - 1; j > 0 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
+            return count % 2 ? s[(count + 1) / 2] : (s[count / 2] + s[count / 2 + 1]) / 2
+        }
+        function column(c,    i, a) { for (i = 1; i <= n; i++) a[i] = v[c, i]; return median(a, n) }
+        END {
+            printf "  %s: floor %g, kivora %g", what, column(1), column(2)
+            if (ticker) printf ", cheapest ticker %g", column(3)
+            printf "; kivora to the floor %.2f", median(r, n)
+            if (ticker) printf ", the ticker to the floor %.2f, kivora to the ticker %.2f", median(t, n), median(q, n)
+            print ""
+        }'
+}
+if [ "$rounds" -gt 1 ]; then
+    echo "medians of $rounds rounds (ms, and of each round's ratios)"
+    medians "$idle" "idle"
+    [ -z "$game" ] || medians "$game" "a game"
+    medians "$memory" "peak memory (MiB)"
+fi

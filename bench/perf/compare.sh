@@ -144,12 +144,12 @@ measure() {
     echo "  floor  ${f} % of one core, $(((f1 - f0) / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
     echo "  kivora ${k} % of one core, $(((k1 - k0) / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
     echo "  ratio  $(ratio "$k" "$f")"
-    measured="$(((f1 - f0) / 1000000)) $(((k1 - k0) / 1000000))"
+    measured="$(((f1 - f0) / 1000)) $(((k1 - k0) / 1000))"
     if [ -n "$least_pid" ]; then
         l=$(share $((l1 - l0)))
         echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $(((l1 - l0) / 1000000)) ms," \
             "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
-        measured="$measured $(((l1 - l0) / 1000000))"
+        measured="$measured $(((l1 - l0) / 1000))"
     fi
 }
 # Ends the round's programs, leaving the displays for the next round.
@@ -200,15 +200,16 @@ while [ $round -le "$rounds" ]; do
     echo "  floor  $((fm / 1024)) MiB"
     echo "  kivora $((km / 1024)) MiB"
     echo "  ratio  $(ratio "$km" "$fm")"
-    memory="$memory$((fm / 1024)) $((km / 1024))
+    memory="$memory$fm $km
 "
     end_round
     round=$((round + 1))
 done
 
-# The medians of the rounds: the floor's, Kivora's and the cheapest ticker's milliseconds, and of each round's ratios.
+# The medians of the rounds: the floor's, Kivora's and the cheapest ticker's figures ($3 of them to a millisecond or a
+# MiB), and of each round's ratios.
 medians() {
-    echo "$1" | awk -v what="$2" '
+    echo "$1" | awk -v what="$2" -v unit="$3" '
         NF { n++; for (i = 1; i <= NF; i++) v[i, n] = $i; r[n] = $2 / $1; if (NF > 2) { ticker = 1; t[n] = $3 / $1; q[n] = $2 / $3 } }
         function median(a, count,    i, j, s, x) {
             for (i = 1; i <= count; i++) s[i] = a[i]
@@ -217,16 +218,16 @@ medians() {
         }
         function column(c,    i, a) { for (i = 1; i <= n; i++) a[i] = v[c, i]; return median(a, n) }
         END {
-            printf "  %s: floor %g, kivora %g", what, column(1), column(2)
-            if (ticker) printf ", cheapest ticker %g", column(3)
+            printf "  %s: floor %.1f, kivora %.1f", what, column(1) / unit, column(2) / unit
+            if (ticker) printf ", cheapest ticker %.1f", column(3) / unit
             printf "; kivora to the floor %.2f", median(r, n)
             if (ticker) printf ", the ticker to the floor %.2f, kivora to the ticker %.2f", median(t, n), median(q, n)
             print ""
         }'
 }
 if [ "$rounds" -gt 1 ]; then
-    echo "medians of $rounds rounds (ms, and of each round's ratios)"
-    medians "$idle" "idle"
-    [ -z "$game" ] || medians "$game" "a game"
-    medians "$memory" "peak memory (MiB)"
+    echo "medians of $rounds rounds, and of each round's ratios"
+    medians "$idle" "idle (ms)" 1000
+    [ -z "$game" ] || medians "$game" "a game (ms)" 1000
+    medians "$memory" "peak memory (MiB)" 1024
 fi

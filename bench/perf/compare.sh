@@ -81,10 +81,18 @@ on() {
     fi
 }
 
-# CPU time of process $1 so far, in nanoseconds: the sum over its threads, which the scheduler counts exactly
-# (the process's own figure in /proc/$1/stat comes in 10 ms clock ticks, too coarse for 30 s of an idle program).
-# A thread that ends meanwhile takes its time with it; the ticks, which keep it, are shown beside as a check.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+# The CPU time of each thread of process $1 so far, in nanoseconds, which the scheduler counts exactly (the process's
+# own figure in /proc/$1/stat comes in 10 ms clock ticks, too coarse for 30 s of an idle program), into file $2.
+cpu_threads() {
+    for task in /proc/"$1"/task/*; do
+        if ns=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null) && [ -n "$ns" ]; then echo "${task##*/} $ns"; fi
+    done >"$2"
+}
+# The CPU time spent between the snapshots $1 and $2, thread by thread. A thread that ended meanwhile (Qt's pool
+# threads end 30 s after their last task, the trading screen's picture scaling) counts nothing rather than taking its
+# whole earlier time out of the sum; only what it spent in the window before it ended is missed. The ticks, which
+# keep it, are shown beside as a check.
+cpu_ns() { awk 'NR == FNR { before[$1] = $2; next } { s += $2 - before[$1] } END { printf "%.0f", s }' "$1" "$2"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
@@ -135,21 +143,27 @@ fi
 # the machine; each round's figures are printed, and with more than one round their medians follow.
 idle="" game="" memory=""
 measure() {
-    f0=$(cpu_ns "$floor_pid") k0=$(cpu_ns "$kivora_pid") l0=${least_pid:+$(cpu_ns "$least_pid")}
+    cpu_threads "$floor_pid" "$work/floor0"
+    cpu_threads "$kivora_pid" "$work/kivora0"
+    [ -z "$least_pid" ] || cpu_threads "$least_pid" "$work/least0"
     ft0=$(cpu_ticks "$floor_pid") kt0=$(cpu_ticks "$kivora_pid")
     sleep "$seconds"
-    f1=$(cpu_ns "$floor_pid") k1=$(cpu_ns "$kivora_pid") l1=${least_pid:+$(cpu_ns "$least_pid")}
+    cpu_threads "$floor_pid" "$work/floor1"
+    cpu_threads "$kivora_pid" "$work/kivora1"
+    [ -z "$least_pid" ] || cpu_threads "$least_pid" "$work/least1"
     ft1=$(cpu_ticks "$floor_pid") kt1=$(cpu_ticks "$kivora_pid")
-    f=$(share $((f1 - f0))) k=$(share $((k1 - k0)))
-    echo "  floor  ${f} % of one core, $(((f1 - f0) / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
-    echo "  kivora ${k} % of one core, $(((k1 - k0) / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
+    fd=$(cpu_ns "$work/floor0" "$work/floor1") kd=$(cpu_ns "$work/kivora0" "$work/kivora1")
+    ld=${least_pid:+$(cpu_ns "$work/least0" "$work/least1")}
+    f=$(share $fd) k=$(share $kd)
+    echo "  floor  ${f} % of one core, $((fd / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
+    echo "  kivora ${k} % of one core, $((kd / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
     echo "  ratio  $(ratio "$k" "$f")"
-    measured="$(((f1 - f0) / 1000)) $(((k1 - k0) / 1000))"
+    measured="$((fd / 1000)) $((kd / 1000))"
     if [ -n "$least_pid" ]; then
-        l=$(share $((l1 - l0)))
-        echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $(((l1 - l0) / 1000000)) ms," \
+        l=$(share $ld)
+        echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $((ld / 1000000)) ms," \
             "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
-        measured="$measured $(((l1 - l0) / 1000))"
+        measured="$measured $((ld / 1000))"
     fi
 }
 # Ends the round's programs, leaving the displays for the next round.

@@ -220,24 +220,18 @@ while [ $round -le "$rounds" ]; do
     round=$((round + 1))
 done
 
-# The medians of the rounds: the floor's, Kivora's and the cheapest ticker's figures ($3 of them to a millisecond or a
-# MiB), and of each round's ratios.
+# The median over the rounds' lines $1 of the awk expression $2 of their columns, printed with format $3.
+over_rounds() { printf "$3" "$(echo "$1" | awk "NF { print $2 }" | median)"; }
+# The medians of the rounds $1: the floor's, Kivora's and the cheapest ticker's figures, $3 of them to a millisecond or
+# a MiB, and of each round's ratios.
 medians() {
-    echo "$1" | awk -v what="$2" -v unit="$3" '
-        NF { n++; for (i = 1; i <= NF; i++) v[i, n] = $i; r[n] = $2 / $1; if (NF > 2) { ticker = 1; t[n] = $3 / $1; q[n] = $2 / $3 } }
-        function median(a, count,    i, j, s, x) {
-            for (i = 1; i <= count; i++) s[i] = a[i]
-            for (i = 2; i <= count; i++) { x = s[i]; for (j = i - 1; j > 0 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
-            return count % 2 ? s[(count + 1) / 2] : (s[count / 2] + s[count / 2 + 1]) / 2
-        }
-        function column(c,    i, a) { for (i = 1; i <= n; i++) a[i] = v[c, i]; return median(a, n) }
-        END {
-            printf "  %s: floor %.1f, kivora %.1f", what, column(1) / unit, column(2) / unit
-            if (ticker) printf ", cheapest ticker %.1f", column(3) / unit
-            printf "; kivora to the floor %.2f", median(r, n)
-            if (ticker) printf ", the ticker to the floor %.2f, kivora to the ticker %.2f", median(t, n), median(q, n)
-            print ""
-        }'
+    ticker=$(echo "$1" | awk 'NF > 2 { print "yes"; exit }')
+    line="  $2: floor $(over_rounds "$1" "\$1 / $3" %.1f), kivora $(over_rounds "$1" "\$2 / $3" %.1f)"
+    [ -z "$ticker" ] || line="$line, cheapest ticker $(over_rounds "$1" "\$3 / $3" %.1f)"
+    line="$line; kivora to the floor $(over_rounds "$1" '$2 / $1' %.2f)"
+    [ -z "$ticker" ] || line="$line, the ticker to the floor $(over_rounds "$1" '$3 / $1' %.2f)"
+    [ -z "$ticker" ] || line="$line, kivora to the ticker $(over_rounds "$1" '$2 / $3' %.2f)"
+    echo "$line"
 }
 if [ "$rounds" -gt 1 ]; then
     echo "medians of $rounds rounds, and of each round's ratios"

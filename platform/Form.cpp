@@ -224,12 +224,15 @@ void Form::paint(Canvas& canvas) const {
 }
 
 void Form::invalidate(const QRectF& px) {
-    if (!shown_)
-        return;
     const QRect r = px.toAlignedRect().intersected(DesignArea);
-    if (r.isEmpty())
-        return;
-    runtime_.host.invalidate(*this, r);
+    if (shown_ && !r.isEmpty())
+        runtime_.host.invalidate(*this, r);
+}
+
+void Form::pictureChanged(const Control& control, const QRectF& px) {
+    const QRect r = px.toAlignedRect().intersected(DesignArea);
+    if (shown_ && !r.isEmpty())
+        runtime_.host.pictureChanged(*this, control, r);
 }
 
 void Form::moved(const Control& control, const QRectF& before, const QRectF& was) {

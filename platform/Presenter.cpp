@@ -4,6 +4,7 @@
 #include "platform/Blend.h"
 #include "platform/Container.h"
 #include "platform/Control.h"
+#include "platform/Image.h"
 #include "platform/PictureBox.h"
 #include "platform/ScaledPictures.h"
 
@@ -100,21 +101,44 @@ void Presenter::forgetEndsIn(const QRect& device) {
     }
 }
 
+QRect Presenter::reach(const QRectF& design) const {
+    return deviceRect(design).adjusted(-2, -2, 2, 2);
+}
+
+RepaintMemo::State Presenter::stateIn(const QRect& device) const {
+    RepaintMemo::State state;
+    for (const Control* control : memo_.tracked()) {
+        if (!control->shownOnScreen() || !reach(control->visibleRect()).intersects(device))
+            continue;
+        const auto* image = dynamic_cast<const Image*>(control);
+        state.append({control, control->designRect(), image ? image->picture().get() : nullptr});
+    }
+    return state;
+}
+
 void Presenter::invalidate(const QRectF& design) {
+    const QRect device = deviceRect(design);
+    memo_.forget(device);
+    repaint(device);
+}
+
+void Presenter::pictureChanged(const Control& control, const QRectF& design) {
+    memo_.track(control, reach(control.visibleRect()));
     repaint(deviceRect(design));
 }
 
 void Presenter::moved(const Control& control, const QRectF& before, const QRectF& was) {
+    const QRectF after = control.visibleRect();
+    memo_.track(control, reach(before | after));
     if (slide(control, before, was))
         return;
-    const QRectF after = control.visibleRect();
     // A slide repaints the two places as one rectangle.
     if (before.intersects(after)) {
-        invalidate(before | after);
+        repaint(deviceRect(before | after));
         return;
     }
-    invalidate(before);
-    invalidate(after);
+    repaint(deviceRect(before));
+    repaint(deviceRect(after));
 }
 
 bool Presenter::slide(const Control& control, const QRectF& before, const QRectF& was) {
@@ -257,6 +281,10 @@ void Presenter::present() {
 
 void Presenter::send(const std::vector<Change>& changes) {
     dropMisplacedLayer();
+    if (memoFor_ != window_.bounds()) {
+        memo_.forgetAll();
+        memoFor_ = window_.bounds();
+    }
     if (!screen_ || !window_.onScreen()) {
         for (const Change& change : changes)
             repaintByToolkit(change.device);
@@ -323,15 +351,25 @@ bool Presenter::sendRepaints(QRegion dirty, const QRect& direct) {
             repaintByToolkit(part);
             continue;
         }
-        for (int top = part.top(); top <= part.bottom(); top += rows) {
-            const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
-            QImage& image = buffer(band.size());
-            window_.render(image, band.topLeft());
-            screen_->put(band.topLeft(), image);
-        }
+        for (int top = part.top(); top <= part.bottom(); top += rows)
+            putDrawn(QRect(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top)));
         sent = true;
     }
     return sent;
+}
+
+void Presenter::putDrawn(const QRect& band) {
+    const RepaintMemo::State state = stateIn(band);
+    if (const QImage* kept = state.isEmpty() ? nullptr : memo_.find(band, state)) {
+        screen_->putKept(band.topLeft(), *kept);
+        return;
+    }
+    QImage& image = buffer(band.size());
+    window_.render(image, band.topLeft());
+    if (const QImage* kept = state.isEmpty() ? nullptr : memo_.offer(band, state, image))
+        screen_->putKept(band.topLeft(), *kept);
+    else
+        screen_->put(band.topLeft(), image);
 }
 
 } // namespace platform

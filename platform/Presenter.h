@@ -2,11 +2,13 @@
 // go out together. Where the window can be drawn on directly (X11), what changed is drawn into an image of its own
 // and sent as it is, and a picture sliding by whole device pixels is copied where it lies on screen with only what
 // it brings into view sent. Elsewhere the box a picture slides in gets a layer of its own, drawn on the same way,
-// where the window allows one (Wayland); every other change goes to the toolkit's repaint of the window.
+// where the window allows one (Wayland); every other change goes to the toolkit's repaint of the window. What is
+// drawn for states that come back (a hand poking to and fro, a picture blinking) is kept and put again as it was.
 #pragma once
 
 #include "platform/ColumnRuns.h"
 #include "platform/Placement.h"
+#include "platform/RepaintMemo.h"
 
 #include <QImage>
 #include <QRegion>
@@ -32,6 +34,9 @@ public:
     virtual void copy(const QRect& source, QPoint delta) = 0;
     // Sends or draws `image` before it returns: the image may be drawn into again afterwards.
     virtual void put(QPoint at, const QImage& image) = 0;
+    // As `put`, for an image that stays as it is and comes back: the screen may keep it where it draws from, so
+    // that putting it again sends nothing.
+    virtual void putKept(QPoint at, const QImage& image) { put(at, image); }
     // Draws the part of `picture` from `from`, as big as `overlay`, at `at`, with `overlay` (premultiplied) laid
     // over it, both kept where the screen draws from so that neither goes out again. False where the screen
     // cannot, and nothing is drawn.
@@ -68,6 +73,8 @@ public:
         : window_(window), screen_(screen), pictures_(pictures) {}
 
     void invalidate(const QRectF& design);
+    // `control` swapped its picture for one that differs only in `design`.
+    void pictureChanged(const Control& control, const QRectF& design);
     // `control` moved: it showed in `before` and lay at `was` (design pixels).
     void moved(const Control& control, const QRectF& before, const QRectF& was);
     // Sends everything collected since the last call.
@@ -90,6 +97,12 @@ private:
     // The device pixels a change of `design` touches; at the design's edge the bars beyond it too.
     QRect deviceRect(const QRectF& design) const;
     void repaint(const QRect& device);
+    // Where a control shown in `design` may draw: a scaled picture reaches a device pixel or so past its rectangle.
+    QRect reach(const QRectF& design) const;
+    // The looks of the moving and swapping controls that reach `device`.
+    RepaintMemo::State stateIn(const QRect& device) const;
+    // Draws `band` from the form and puts it, or puts what was kept of it in the same state.
+    void putDrawn(const QRect& band);
     // Forgets the faded ends sent where `device` is drawn anew: the next slide sends them again.
     void forgetEndsIn(const QRect& device);
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
@@ -132,6 +145,9 @@ private:
     };
     std::array<SentEnd, 2> sentEnds_;
     ColumnRuns stripRuns_;
+    RepaintMemo memo_;
+    // The window's bounds what the memo keeps was drawn for.
+    QRect memoFor_;
     QRegion waitingForToolkit_;
 };
 

@@ -82,6 +82,11 @@ void QtFormHost::invalidate(Form& form, const QRect& designRect) {
         window->invalidate(designRect);
 }
 
+void QtFormHost::pictureChanged(Form& form, const Control& control, const QRect& designRect) {
+    if (FormWindow* window = windowOf(form))
+        window->pictureChanged(control, designRect);
+}
+
 void QtFormHost::moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) {
     if (FormWindow* window = windowOf(form))
         window->moved(control, before, was);

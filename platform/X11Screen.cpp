@@ -116,8 +116,10 @@ public:
 
     ~X11Screen() override {
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        for (const Kept& k : kept_)
-            forget(k);
+        for (const std::vector<Kept>* kept : {&blended_, &puts_}) {
+            for (const Kept& k : *kept)
+                forget(k);
+        }
         if (windowPicture_)
             xcb_render_free_picture(connection_, windowPicture_);
         xcb_free_gc(connection_, gc_);
@@ -139,14 +141,28 @@ public:
                       image.constBits());
     }
 
+    void putKept(QPoint at, const QImage& image) override {
+        if (image.depth() != 32 || !fitsPixmap(image)) {
+            put(at, image);
+            return;
+        }
+        // The parts of a blinking tip and its hand in each of their places, at any scale.
+        constexpr std::size_t MostPuts = 12;
+        const Kept& k = keep(puts_, MostPuts, image, 24, 0);
+        xcb_copy_area(connection_, k.pixmap, window_, gc_, 0, 0, int16_t(at.x()), int16_t(at.y()),
+                      uint16_t(image.width()), uint16_t(image.height()));
+    }
+
     bool putUnder(QPoint at, const QImage& picture, QPoint from, const QImage& overlay) override {
         if (!blendAsked_)
             startBlending();
         if (!windowPicture_ || overlay.format() != QImage::Format_ARGB32_Premultiplied || picture.depth() != 32 ||
             !fitsPixmap(picture) || !fitsPixmap(overlay))
             return false;
-        const xcb_render_picture_t under = keep(picture, 24, blend_.window);
-        const xcb_render_picture_t over = keep(overlay, 32, blend_.argb);
+        // The ticker's strip and its two ends' overlays, and room for a strip made for another size.
+        constexpr std::size_t MostBlended = 4;
+        const xcb_render_picture_t under = keep(blended_, MostBlended, picture, 24, blend_.window).picture;
+        const xcb_render_picture_t over = keep(blended_, MostBlended, overlay, 32, blend_.argb).picture;
         const auto width = uint16_t(overlay.width()), height = uint16_t(overlay.height());
         xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, under, XCB_NONE, windowPicture_, int16_t(from.x()),
                              int16_t(from.y()), 0, 0, int16_t(at.x()), int16_t(at.y()), width, height);
@@ -172,7 +188,7 @@ private:
         return false;
     }
 
-    // An image kept on the display, to blend from.
+    // An image kept on the display, to copy or blend from.
     struct Kept {
         qint64 key;
         xcb_pixmap_t pixmap;
@@ -193,19 +209,19 @@ private:
         return image.width() <= INT16_MAX && image.height() <= INT16_MAX && image.width() <= largestPut_;
     }
 
-    // `image` on the display, sent once while it stays the same image.
-    xcb_render_picture_t keep(const QImage& image, uint8_t depth, xcb_render_pictformat_t format) {
+    // `image` on the display among the `most` last kept in `kept`, sent once while it stays the same image; with a
+    // RENDER picture to blend from where `format` is not 0.
+    const Kept& keep(std::vector<Kept>& kept, std::size_t most, const QImage& image, uint8_t depth,
+                     xcb_render_pictformat_t format) {
         const qint64 key = image.cacheKey();
-        const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.key == key; });
-        if (found != kept_.end())
-            return found->picture;
-        // The ticker's strip and its two ends' overlays, and room for a strip made for another size.
-        constexpr std::size_t MostKept = 4;
-        if (kept_.size() == MostKept) {
-            forget(kept_.front());
-            kept_.erase(kept_.begin());
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.key == key; });
+        if (found != kept.end())
+            return *found;
+        if (kept.size() == most) {
+            forget(kept.front());
+            kept.erase(kept.begin());
         }
-        const Kept k{key, xcb_generate_id(connection_), xcb_generate_id(connection_)};
+        const Kept k{key, xcb_generate_id(connection_), format ? xcb_generate_id(connection_) : 0};
         const auto width = uint16_t(image.width());
         xcb_create_pixmap(connection_, depth, k.pixmap, window_, width, uint16_t(image.height()));
         const xcb_gcontext_t gc = xcb_generate_id(connection_);
@@ -217,13 +233,14 @@ private:
                           0, depth, uint32_t(image.bytesPerLine() * rows), image.constScanLine(top));
         }
         xcb_free_gc(connection_, gc);
-        xcb_render_create_picture(connection_, k.picture, k.pixmap, format, 0, nullptr);
-        kept_.push_back(k);
-        return k.picture;
+        if (format)
+            xcb_render_create_picture(connection_, k.picture, k.pixmap, format, 0, nullptr);
+        return kept.emplace_back(k);
     }
 
     void forget(const Kept& k) {
-        xcb_render_free_picture(connection_, k.picture);
+        if (k.picture)
+            xcb_render_free_picture(connection_, k.picture);
         xcb_free_pixmap(connection_, k.pixmap);
     }
 
@@ -235,7 +252,8 @@ private:
     bool blendAsked_ = false;
     BlendFormats blend_;
     xcb_render_picture_t windowPicture_ = 0;
-    std::vector<Kept> kept_;
+    std::vector<Kept> blended_;
+    std::vector<Kept> puts_;
     bool unobscured_ = false;
 };
 

@@ -113,6 +113,8 @@ public:
     bool layered() const { return layer_; }
 
     int copies = 0;
+    // Parts drawn from the form for the presenter.
+    mutable int drawn = 0;
 
     // FormHost: the form's changes go to the presenter.
     void show(Form&) override {}
@@ -121,6 +123,9 @@ public:
     void activate(Form&) override {}
     bool isForeground(const Form&) const override { return true; }
     void invalidate(Form&, const QRect& designRect) override { presenter_.invalidate(designRect); }
+    void pictureChanged(Form&, const Control& control, const QRect& designRect) override {
+        presenter_.pictureChanged(control, designRect);
+    }
     void moved(Form&, const Control& control, const QRectF& before, const QRectF& was) override {
         presenter_.moved(control, before, was);
     }
@@ -132,6 +137,7 @@ public:
     Placement placement() const override { return placement_; }
     bool onScreen() const override { return true; }
     void render(QImage& image, QPoint origin) const override {
+        ++drawn;
         QPainter p(&image);
         const QRect device(origin, image.size());
         Canvas canvas(p, placement_, pictures_, device, origin);
@@ -192,6 +198,8 @@ private Q_SLOTS:
     void blinkingPictureRepaintsOnlyWhereItsPhasesDiffer();
     void repaintingWhatChangedEqualsRepaintingAll_data();
     void repaintingWhatChangedEqualsRepaintingAll();
+    void statesThatComeBackAreNotDrawnAgain_data();
+    void statesThatComeBackAreNotDrawnAgain();
 };
 
 void TstPainting::windowedControlsLieAboveGraphicalOnes() {
@@ -582,6 +590,85 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         QCOMPARE(largestDifference(partly, whole.full()), 0);
     }
     QCOMPARE(screen.copies, copies);
+}
+
+enum class Cycle { HandPokes, TipBlinks, HandPokesAndTipBlinks, LabelBeneathChanges, TipHides, ShapeMovesIn };
+Q_DECLARE_METATYPE(Cycle)
+
+void TstPainting::statesThatComeBackAreNotDrawnAgain_data() {
+    QTest::addColumn<Cycle>("cycle");
+    QTest::addColumn<QSize>("device");
+    QTest::addColumn<bool>("drawnAgain");
+    for (const QSize device : {QSize(1024, 768), QSize(1920, 1080)}) {
+        const QByteArray at = ' ' + QByteArray::number(device.width()) + 'x' + QByteArray::number(device.height());
+        const auto row = [&](const char* name) -> QTestData& { return QTest::newRow((name + at).constData()); };
+        row("hand pokes") << Cycle::HandPokes << device << false;
+        row("tip blinks") << Cycle::TipBlinks << device << false;
+        row("hand pokes and tip blinks") << Cycle::HandPokesAndTipBlinks << device << false;
+        // Anything else changing where they are is drawn: what was kept is out of date.
+        row("label beneath changes") << Cycle::LabelBeneathChanges << device << true;
+        row("tip hides") << Cycle::TipHides << device << true;
+        row("shape moves in") << Cycle::ShapeMovesIn << device << true;
+    }
+}
+
+// A hand poking to and fro over a blinking tip: once both of its states have been drawn twice, they are put as
+// kept, and what is put is what a whole repaint gives, whatever else changes there.
+void TstPainting::statesThatComeBackAreNotDrawnAgain() {
+    QFETCH(Cycle, cycle);
+    QFETCH(QSize, device);
+    QFETCH(bool, drawnAgain);
+    TestRuntime t;
+    Screen screen(device);
+    Runtime runtime{t.scheduler, screen, t.display, t.dialogs, t.random, t.sound};
+    Form form(runtime, QStringLiteral("f"));
+    screen.setForm(form);
+    form.setPicture(pattern({1024, 768}));
+    Label beneath(form, QStringLiteral("beneath"));
+    beneath.move(190 * 15, 190 * 15, 1500, 450);
+    beneath.setCaption(QStringLiteral("beneath"));
+    beneath.setTransparent(false);
+    Image tip(form, QStringLiteral("tip"));
+    tip.move(200 * 15, 200 * 15);
+    const PicturePtr lit = pattern({60, 40}, true);
+    const PicturePtr dim = blinkOf(lit, {10, 12, 25, 8});
+    tip.setPicture(lit);
+    Image hand(form, QStringLiteral("hand"));
+    hand.move(240 * 15, 215 * 15);
+    hand.setPicture(pattern({30, 30}, true));
+    Image visitor(form, QStringLiteral("visitor"));
+    visitor.move(600 * 15, 600 * 15);
+    visitor.setPicture(pattern({20, 20}, true));
+    form.show();
+    screen.full();
+    screen.presented();
+
+    const bool pokes = cycle != Cycle::TipBlinks;
+    const bool blinks = cycle == Cycle::TipBlinks || cycle == Cycle::HandPokesAndTipBlinks;
+    constexpr int Steps = 8, Late = 6;
+    int drawnLate = 0;
+    for (int step = 0; step < Steps; ++step) {
+        if (pokes)
+            hand.setLeft(step % 2 ? 240 * 15 : 247 * 15);
+        if (blinks)
+            tip.setPicture(step % 2 ? lit : dim);
+        if (step == Late) {
+            if (cycle == Cycle::LabelBeneathChanges)
+                beneath.setBackColor(Qt::darkGreen);
+            if (cycle == Cycle::TipHides)
+                tip.setVisible(false);
+            if (cycle == Cycle::ShapeMovesIn)
+                visitor.move(hand.left(), hand.top());
+        }
+        const int before = screen.drawn;
+        const QImage& partly = screen.presented();
+        if (step >= Late)
+            drawnLate += screen.drawn - before;
+        Screen whole(device);
+        whole.setForm(form);
+        QCOMPARE(largestDifference(partly, whole.full()), 0);
+    }
+    QCOMPARE(drawnLate > 0, drawnAgain);
 }
 
 QTEST_MAIN(TstPainting)

@@ -14,6 +14,8 @@ QtSoundOutput::QtSoundOutput() : streams_(new SoundStreams) {
     thread_.setObjectName(QStringLiteral("sound"));
     streams_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, streams_, &QObject::deleteLater);
+    QMetaObject::invokeMethod(
+        streams_, [streams = streams_] { streams->prepare(); }, Qt::QueuedConnection);
     thread_.start();
 }
 

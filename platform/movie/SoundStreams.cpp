@@ -1,5 +1,6 @@
 // Plays WAV sounds through the PulseAudio client library, one short-lived stream per sound. The library is loaded
-// with the first sound, on the sound thread: the program starts without it, and a machine without it stays silent.
+// on the sound thread as it starts: the program does not wait for it, nor does the first sound, and a machine
+// without it stays silent.
 #include "platform/movie/SoundStreams.h"
 
 #include "platform/movie/Wav.h"
@@ -43,6 +44,10 @@ const PulseSimple& pulseSimple() {
 SoundStreams::~SoundStreams() {
     for (pa_simple* stream : streams_)
         pulseSimple().close(stream);
+}
+
+void SoundStreams::prepare() {
+    pulseSimple();
 }
 
 void SoundStreams::play(const QByteArray& wav, QDeadlineTimer moment) {

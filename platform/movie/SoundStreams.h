@@ -18,6 +18,8 @@ public:
     // cannot be played (no sound library or server, a format the server refuses, too many at once, or its moment
     // has passed) is skipped without a word.
     void play(const QByteArray& wav, QDeadlineTimer moment);
+    // Loads the sound library.
+    void prepare();
     // Streams still playing, and sounds dealt with so far; readable from any thread.
     int playing() const { return playing_; }
     int handled() const { return handled_; }

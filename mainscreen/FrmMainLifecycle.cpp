@@ -55,6 +55,7 @@ void FrmMain::onLoad() {
     Timer_PromptText_WithBG.setEnabled(true);
     Timer_Tip.setEnabled(true);
     tips.armIdleTip();
+    tips.prepareIdleTip();
 }
 
 void FrmMain::writeMovieFiles() {

@@ -12,6 +12,8 @@ constexpr int IdleTipTicks = 400;
 // The hand's two places: a seven-pixel poke towards the start button and back.
 constexpr double HandRest = 8295;
 constexpr double HandPoke = 8400;
+// The idle tip's two phases.
+const QString AutoTipPair = QStringLiteral("Img_AutoTip_Res");
 
 } // namespace
 
@@ -32,7 +34,7 @@ void TipAndTicker::tipTick() {
     c_.Img_hand.setLeft(c_.Img_hand.left() == HandRest ? HandPoke : HandRest);
     if (++tipFrameTicks_ >= 2) {
         tipFrameTicks_ = 0;
-        const QString pair = tipIsAuto_ ? QStringLiteral("Img_AutoTip_Res") : QStringLiteral("Img_Tip_Res");
+        const QString pair = tipIsAuto_ ? AutoTipPair : QStringLiteral("Img_Tip_Res");
         const platform::PicturePtr first = pictures_.get(pair, 0);
         c_.Img_Tip.setPicture(c_.Img_Tip.picture() == first ? pictures_.get(pair, 1) : first);
     }
@@ -53,6 +55,13 @@ void TipAndTicker::startTip(bool autoTip) {
     tipFlashOff_ = true;
     tipFlashOffTicks_ = 0;
     playOnce(c_.Swf_Tip_Sound1, tipSoundPath_);
+}
+
+void TipAndTicker::prepareIdleTip() {
+    platform::Form& form = c_.Img_Tip.form();
+    for (int phase : {0, 1})
+        form.prepare(pictures_.get(AutoTipPair, phase));
+    form.prepare(c_.Img_hand.picture());
 }
 
 void TipAndTicker::idleTick() {

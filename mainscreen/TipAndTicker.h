@@ -38,6 +38,8 @@ public:
     // The start button and the tip's close box: the tip goes and the idle tip no longer comes.
     void closeTip();
     void armIdleTip() { autoTipArmed_ = true; }
+    // The idle tip's pictures made ready while the screen loads, not in the tick that first shows them.
+    void prepareIdleTip();
 
     bool showing() const { return tipShowing_; }
     bool isAutoTip() const { return tipIsAuto_; }

@@ -244,4 +244,11 @@ double Form::surfaceScale() const {
     return runtime_.host.surfaceScale();
 }
 
+void Form::prepare(const PicturePtr& picture) {
+    if (!picture)
+        return;
+    picture->image();
+    runtime_.host.prepare(picture);
+}
+
 } // namespace platform

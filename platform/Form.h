@@ -87,6 +87,9 @@ public:
     void moved(const Control& control, const QRectF& before, const QRectF& was);
     // Device pixels per design pixel for the drawing surfaces of picture boxes.
     double surfaceScale() const;
+    // Gets `picture`, which the form will show later, ready now: decoded, and made for the screen by the host, so
+    // that the moment it first shows costs no more than any other.
+    void prepare(const PicturePtr& picture);
 
 protected:
     virtual void onLoad() {}

@@ -1,6 +1,8 @@
 // What puts forms on the screen: Qt windows in the program, a recording stand-in in tests.
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
@@ -36,6 +38,8 @@ public:
     virtual void presentationChanged() = 0;
     // Device pixels per design pixel of the forms' drawing surfaces.
     virtual double surfaceScale() const = 0;
+    // Makes `picture` ready to be drawn on the screen, where that takes more than drawing it.
+    virtual void prepare(const PicturePtr&) {}
 };
 
 // Keeps track of shown forms without any window; the foreground form is the last one shown or activated unless

@@ -102,6 +102,10 @@ void QtFormHost::presentationChanged() {
         window->repaintAll();
 }
 
+void QtFormHost::prepare(const PicturePtr& picture) {
+    pictures_.of(picture, surfaceScale());
+}
+
 double QtFormHost::surfaceScale() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? Placement::fitting((QSizeF(screen->size()) * screen->devicePixelRatio()).toSize()).scale : 1.0;

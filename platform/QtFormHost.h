@@ -29,6 +29,7 @@ public:
     void cursorChanged(Form& form) override;
     void presentationChanged() override;
     double surfaceScale() const override;
+    void prepare(const PicturePtr& picture) override;
 
 private:
     FormWindow* windowOf(const Form& form) const;

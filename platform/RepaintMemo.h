@@ -24,6 +24,8 @@ public:
         bool operator==(const Look&) const = default;
     };
     using State = QVarLengthArray<Look, 4>;
+    // A blinking tip's parts and its hand's two places, at any scale.
+    static constexpr std::size_t MostKept = 12;
 
     // The controls whose looks make up a state.
     const std::vector<const Control*>& tracked() const { return tracked_; }
@@ -44,8 +46,6 @@ private:
         State state;
         QImage image;
     };
-    // A blinking tip's parts and its hand's two places, at any scale.
-    static constexpr std::size_t MostKept = 12;
     // States drawn once, by a hash of them: only a state seen again is kept.
     struct Seen {
         QRect device;

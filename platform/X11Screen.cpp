@@ -3,6 +3,8 @@
 // from the display's visibility notices.
 #include "platform/X11Screen.h"
 
+#include "platform/RepaintMemo.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -146,9 +148,7 @@ public:
             put(at, image);
             return;
         }
-        // The parts of a blinking tip and its hand in each of their places, at any scale.
-        constexpr std::size_t MostPuts = 12;
-        const Kept& k = keep(puts_, MostPuts, image, 24, 0);
+        const Kept& k = keep(puts_, RepaintMemo::MostKept, image, 24, 0);
         xcb_copy_area(connection_, k.pixmap, window_, gc_, 0, 0, int16_t(at.x()), int16_t(at.y()),
                       uint16_t(image.width()), uint16_t(image.height()));
     }

@@ -27,7 +27,7 @@ public:
     // A blinking tip's parts and its hand's two places, at any scale.
     static constexpr std::size_t MostKept = 12;
 
-    // The controls whose looks make up a state.
+    // The controls whose looks make up a state: those of the window's form, which live while it is shown.
     const std::vector<const Control*>& tracked() const { return tracked_; }
     // `control`, reaching `device`, moved or swapped its picture: its look is part of every state from now on.
     void track(const Control& control, const QRect& device);

@@ -223,15 +223,17 @@ void Form::paint(Canvas& canvas) const {
     paintChildren(canvas, cover);
 }
 
+QRect Form::shownPart(const QRectF& px) const {
+    return shown_ ? px.toAlignedRect().intersected(DesignArea) : QRect();
+}
+
 void Form::invalidate(const QRectF& px) {
-    const QRect r = px.toAlignedRect().intersected(DesignArea);
-    if (shown_ && !r.isEmpty())
+    if (const QRect r = shownPart(px); !r.isEmpty())
         runtime_.host.invalidate(*this, r);
 }
 
 void Form::pictureChanged(const Control& control, const QRectF& px) {
-    const QRect r = px.toAlignedRect().intersected(DesignArea);
-    if (shown_ && !r.isEmpty())
+    if (const QRect r = shownPart(px); !r.isEmpty())
         runtime_.host.pictureChanged(*this, control, r);
 }
 

@@ -111,6 +111,8 @@ private:
     void deliverDown(Control* receiver, const MouseEvent& event);
     void deliverUp(Control* receiver, const MouseEvent& event);
     void deliverClick(Control* receiver);
+    // What of `px` lies in the design and repaints: nothing while the form is not shown.
+    QRect shownPart(const QRectF& px) const;
 
     Runtime& runtime_;
     QString caption_;

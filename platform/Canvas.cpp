@@ -90,6 +90,18 @@ void Canvas::drawStretched(const QRect& device, const QImage& image) {
     painter_.drawImage(QRectF(device), image);
 }
 
+void Canvas::drawText(const QRectF& design, int flags, const QFont& font, QColor colour, const QString& text) {
+    if (LargeText::takes(font, placement_.scale)) {
+        toDevice();
+        pictures_.largeText().draw(painter_, placement_.transform(), design, flags, font, colour, text);
+        return;
+    }
+    QPainter& painter = designPainter();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(design, flags, text);
+}
+
 QPainter& Canvas::designPainter() {
     if (!inDesign_) {
         painter_.setTransform(placement_.transform() * deviceToPainter_);

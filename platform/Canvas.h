@@ -10,7 +10,9 @@
 #include <QRect>
 #include <vector>
 
+class QFont;
 class QPainter;
+class QString;
 
 namespace platform {
 
@@ -45,6 +47,8 @@ public:
     void drawSurface(QPointF designTopLeft, const QImage& surface);
     // `image` stretched over `device`, each of its pixels repeated.
     void drawStretched(const QRect& device, const QImage& image);
+    // One line of `text` in `design`, as QPainter::drawText with `flags` would set it.
+    void drawText(const QRectF& design, int flags, const QFont& font, QColor colour, const QString& text);
     // The painter in design pixels, for text and movies; the clip holds.
     QPainter& designPainter();
 

@@ -5,7 +5,6 @@
 #include "platform/Container.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 
 namespace platform {
 
@@ -75,14 +74,11 @@ void Label::paint(Canvas& canvas) const {
         canvas.fill(r, backColor_);
     if (caption_.isEmpty())
         return;
-    QPainter& painter = canvas.designPainter();
-    painter.setFont(qfont_);
-    painter.setPen(foreColor_);
     int flags = Qt::AlignTop | Qt::TextSingleLine;
     flags |= alignment_ == Alignment::Right    ? Qt::AlignRight
              : alignment_ == Alignment::Center ? Qt::AlignHCenter
                                                : Qt::AlignLeft;
-    painter.drawText(r, flags, caption_);
+    canvas.drawText(r, flags, qfont_, foreColor_, caption_);
 }
 
 } // namespace platform

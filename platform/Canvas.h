@@ -47,7 +47,8 @@ public:
     void drawSurface(QPointF designTopLeft, const QImage& surface);
     // `image` stretched over `device`, each of its pixels repeated.
     void drawStretched(const QRect& device, const QImage& image);
-    // One line of `text` in `design`, as QPainter::drawText with `flags` would set it.
+    // One line of `text` at the top of `design`, aligned left, right or centre by `flags` as QPainter::drawText
+    // would set it.
     void drawText(const QRectF& design, int flags, const QFont& font, QColor colour, const QString& text);
     // The painter in design pixels, for text and movies; the clip holds.
     QPainter& designPainter();

@@ -1,6 +1,8 @@
 // An immutable library picture.
 #include "platform/Picture.h"
 
+#include <cstring>
+
 namespace platform {
 
 Picture::Picture(QString name, int index, QImage base, QImage doubled, QPoint hotspot)
@@ -40,17 +42,33 @@ QRect Picture::differenceFrom(const std::shared_ptr<const Picture>& other) const
         return QRect(QPoint(), size());
     if (comparedWith_.lock() == other)
         return difference_;
-    const QImage a = image().convertToFormat(QImage::Format_ARGB32);
-    const QImage b = other->image().convertToFormat(QImage::Format_ARGB32);
-    QRect difference;
-    for (int y = 0; y < a.height(); ++y) {
+    QImage a = image(), b = other->image();
+    // Equal 32-bit pixels look the same in any one format; only mixed formats need converting to compare.
+    if (a.format() != b.format() || a.depth() != 32) {
+        a = a.convertToFormat(QImage::Format_ARGB32);
+        b = b.convertToFormat(QImage::Format_ARGB32);
+    }
+    const int width = a.width();
+    const auto rowBytes = std::size_t(width) * sizeof(QRgb);
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0, height = a.height(); y < height; ++y) {
         const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (p[x] != q[x])
-                difference |= QRect(x, y, 1, 1);
-        }
+        if (std::memcmp(p, q, rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int x = 0;
+        while (x < left && p[x] == q[x])
+            ++x;
+        left = x;
+        int r = width - 1;
+        while (r > right && p[r] == q[r])
+            --r;
+        right = r;
     }
+    const QRect difference = top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     comparedWith_ = other;
     difference_ = difference;
     return difference;

@@ -307,8 +307,8 @@ void Presenter::send(const std::vector<Change>& changes) {
                 dirty += change.device;
                 break;
             }
-            if (change.overlay.isNull() ||
-                !screen_->putUnder(change.device.topLeft(), change.picture, change.from, change.overlay))
+            if (!screen_->putPart(change.device.topLeft(), change.picture, QRect(change.from, change.device.size()),
+                                  change.overlay))
                 screen_->put(change.device.topLeft(), pieceOf(change));
             sent = true;
             break;

@@ -37,10 +37,10 @@ public:
     // As `put`, for an image that stays as it is and comes back: the screen may keep it where it draws from, so
     // that putting it again sends nothing.
     virtual void putKept(QPoint at, const QImage& image) { put(at, image); }
-    // Draws the part of `picture` from `from`, as big as `overlay`, at `at`, with `overlay` (premultiplied) laid
-    // over it, both kept where the screen draws from so that neither goes out again. False where the screen
+    // Draws `part` of `picture` at `at`, with `overlay` (premultiplied, as big as the part) laid over it unless it is
+    // null. The screen may keep both where it draws from, so that neither goes out again. False where the screen
     // cannot, and nothing is drawn.
-    virtual bool putUnder(QPoint /*at*/, const QImage& /*picture*/, QPoint /*from*/, const QImage& /*overlay*/) {
+    virtual bool putPart(QPoint /*at*/, const QImage& /*picture*/, const QRect& /*part*/, const QImage& /*overlay*/) {
         return false;
     }
     // Sends what was drawn.

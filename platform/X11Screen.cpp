@@ -118,7 +118,7 @@ public:
 
     ~X11Screen() override {
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        for (const std::vector<Kept>* kept : {&blended_, &puts_}) {
+        for (const std::vector<Kept>* kept : {&parted_, &puts_}) {
             for (const Kept& k : *kept)
                 forget(k);
         }
@@ -153,19 +153,27 @@ public:
                       uint16_t(image.width()), uint16_t(image.height()));
     }
 
-    bool putUnder(QPoint at, const QImage& picture, QPoint from, const QImage& overlay) override {
+    bool putPart(QPoint at, const QImage& picture, const QRect& part, const QImage& overlay) override {
         if (!blendAsked_)
             startBlending();
-        if (!windowPicture_ || overlay.format() != QImage::Format_ARGB32_Premultiplied || picture.depth() != 32 ||
-            !fitsPixmap(picture) || !fitsPixmap(overlay))
+        const bool overlaid = !overlay.isNull();
+        if (picture.depth() != 32 || !fitsPixmap(picture) ||
+            (overlaid &&
+             (!windowPicture_ || overlay.format() != QImage::Format_ARGB32_Premultiplied || !fitsPixmap(overlay))))
             return false;
-        // The ticker's strip and its two ends' overlays, and room for a strip made for another size.
-        constexpr std::size_t MostBlended = 4;
-        const xcb_render_picture_t under = keep(blended_, MostBlended, picture, 24, blend_.window).picture;
-        const xcb_render_picture_t over = keep(blended_, MostBlended, overlay, 32, blend_.argb).picture;
-        const auto width = uint16_t(overlay.width()), height = uint16_t(overlay.height());
-        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, under, XCB_NONE, windowPicture_, int16_t(from.x()),
-                             int16_t(from.y()), 0, 0, int16_t(at.x()), int16_t(at.y()), width, height);
+        // The ticker's strip and its two ends' overlays, and room for pictures sliding beside it.
+        constexpr std::size_t MostParted = 6;
+        const Kept under = keep(parted_, MostParted, picture, 24, blend_.window);
+        const auto x = int16_t(part.x()), y = int16_t(part.y());
+        const auto width = uint16_t(part.width()), height = uint16_t(part.height());
+        if (!overlaid) {
+            xcb_copy_area(connection_, under.pixmap, window_, gc_, x, y, int16_t(at.x()), int16_t(at.y()), width,
+                          height);
+            return true;
+        }
+        const xcb_render_picture_t over = keep(parted_, MostParted, overlay, 32, blend_.argb).picture;
+        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, under.picture, XCB_NONE, windowPicture_, x, y, 0, 0,
+                             int16_t(at.x()), int16_t(at.y()), width, height);
         xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, over, XCB_NONE, windowPicture_, 0, 0, 0, 0,
                              int16_t(at.x()), int16_t(at.y()), width, height);
         return true;
@@ -209,14 +217,16 @@ private:
         return image.width() <= INT16_MAX && image.height() <= INT16_MAX && image.width() <= largestPut_;
     }
 
-    // `image` on the display among the `most` last kept in `kept`, sent once while it stays the same image; with a
+    // `image` on the display among the `most` last used in `kept`, sent once while it stays the same image; with a
     // RENDER picture to blend from where `format` is not 0.
     const Kept& keep(std::vector<Kept>& kept, std::size_t most, const QImage& image, uint8_t depth,
                      xcb_render_pictformat_t format) {
         const qint64 key = image.cacheKey();
         const auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.key == key; });
-        if (found != kept.end())
-            return *found;
+        if (found != kept.end()) {
+            std::rotate(found, found + 1, kept.end());
+            return kept.back();
+        }
         if (kept.size() == most) {
             forget(kept.front());
             kept.erase(kept.begin());
@@ -252,7 +262,7 @@ private:
     bool blendAsked_ = false;
     BlendFormats blend_;
     xcb_render_picture_t windowPicture_ = 0;
-    std::vector<Kept> blended_;
+    std::vector<Kept> parted_;
     std::vector<Kept> puts_;
     bool unobscured_ = false;
 };

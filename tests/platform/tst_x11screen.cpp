@@ -1,5 +1,5 @@
-// Drawing on a real X11 window: a picture's part blended on the display under an overlay shows what the same blend
-// by hand gives, and a picture kept there is never taken for another one.
+// Drawing on a real X11 window: a picture's part put from the display, plain or blended there under an overlay, shows
+// what the same part by hand gives, and a picture kept there is never taken for another one.
 #include "platform/Blend.h"
 #include "platform/X11Screen.h"
 
@@ -53,7 +53,7 @@ int largestDifference(const QImage& a, const QImage& b) {
 class TstX11Screen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void blendsAsByHandAndKeepsEachPictureApart() {
+    void partsShowAsByHandAndEachPictureStaysApart() {
         QWidget window;
         window.setGeometry(0, 0, 300, 120);
         const auto screen = openX11Screen(window);
@@ -64,23 +64,28 @@ private Q_SLOTS:
         const QImage overlay = fade({40, 35});
         // More strips than the display keeps: the first comes back after it was let go.
         std::vector<QImage> strips;
-        for (quint32 seed = 1; seed <= 6; ++seed)
+        for (quint32 seed = 1; seed <= 8; ++seed)
             strips.push_back(noise({900, 35}, seed));
+        strips.push_back(strips.front());
         const QPoint at(10, 20);
-        for (const QImage* strip :
-             {&strips[0], &strips[1], &strips[2], &strips[3], &strips[4], &strips[5], &strips[0]}) {
+        const auto shownAt = [&] {
+            screen->flush();
+            return window.screen()
+                ->grabWindow(window.winId(), at.x(), at.y(), overlay.width(), overlay.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        for (const QImage& strip : strips) {
             for (const QPoint from : {QPoint(0, 0), QPoint(517, 0), QPoint(860, 0)}) {
-                QVERIFY(screen->putUnder(at, *strip, from, overlay));
-                screen->flush();
-                const QImage shown = window.screen()
-                                         ->grabWindow(window.winId(), at.x(), at.y(), overlay.width(), overlay.height())
-                                         .toImage()
-                                         .convertToFormat(QImage::Format_RGB32);
-                QImage expected = strip->copy(QRect(from, overlay.size()));
+                const QRect part(from, overlay.size());
+                const QString where = QStringLiteral("strip %1 from %2").arg(&strip - strips.data()).arg(from.x());
+                QVERIFY(screen->putPart(at, strip, part, {}));
+                QVERIFY2(shownAt() == strip.copy(part), qPrintable(where));
+                QVERIFY(screen->putPart(at, strip, part, overlay));
+                QImage expected = strip.copy(part);
                 layOver(expected, overlay);
                 // The display rounds its own way: at most one step a channel.
-                QVERIFY2(largestDifference(shown, expected) <= 1,
-                         qPrintable(QStringLiteral("strip %1 from %2").arg(strip - strips.data()).arg(from.x())));
+                QVERIFY2(largestDifference(shownAt(), expected) <= 1, qPrintable(where));
             }
         }
     }

@@ -43,7 +43,9 @@ struct Placement {
     // Every device pixel that painting `design` may touch: a picture may reach one pixel past its snapped
     // rectangle, and text is drawn unsnapped.
     QRect touched(const QRectF& design) const {
-        const QRect exact = transform().mapRect(design).toAlignedRect();
+        const QRect exact = QRectF(design.x() * scale + offset.x(), design.y() * scale + offset.y(),
+                                   design.width() * scale, design.height() * scale)
+                                .toAlignedRect();
         return scale == 1.0 ? exact : exact.adjusted(-1, -1, 1, 1);
     }
     QRect designOnDevice() const { return rect(Design); }

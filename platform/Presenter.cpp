@@ -122,15 +122,20 @@ void Presenter::invalidate(const QRectF& design) {
     repaint(device);
 }
 
+void Presenter::track(const Control& control, const QRectF& design) {
+    if (!memo_.tracks(control))
+        memo_.track(control, reach(design));
+}
+
 void Presenter::pictureChanged(const Control& control, const QRectF& design) {
-    memo_.track(control, reach(control.visibleRect()));
+    track(control, control.visibleRect());
     repaint(deviceRect(design));
 }
 
 void Presenter::moved(const Control& control, const QRectF& before, const QRectF& was) {
     const QRectF after = control.visibleRect();
-    memo_.track(control, reach(before | after));
-    if (slide(control, before, was))
+    track(control, before | after);
+    if (slide(control, before, after, was))
         return;
     // A slide repaints the two places as one rectangle.
     if (before.intersects(after)) {
@@ -141,7 +146,7 @@ void Presenter::moved(const Control& control, const QRectF& before, const QRectF
     repaint(deviceRect(after));
 }
 
-bool Presenter::slide(const Control& control, const QRectF& before, const QRectF& was) {
+bool Presenter::slide(const Control& control, const QRectF& before, const QRectF& after, const QRectF& was) {
     const QRectF now = control.designRect();
     const PicturePtr picture = control.onlyPicture();
     const Control* box = control.parent().asControl();
@@ -149,17 +154,20 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
     if (!picture || was.size() != now.size() || (!screen_ && !box))
         return false;
     const Placement placement = window_.placement();
+    const QRectF shown = box ? box->visibleRect() : Placement::Design;
     if (!screen_)
-        openLayer(placement.rect(box ? box->visibleRect() : Placement::Design));
+        openLayer(placement.rect(shown));
     if (!screen_)
         return false;
     // A picture may reach a device pixel past its rectangle.
     const double margin = placement.scale == 1.0 ? 0.0 : std::max(1.0, 1.0 / placement.scale);
-    if (coveredIn(control, before | control.visibleRect(), margin))
+    const QRectF area = before | after;
+    if (coveredIn(control, area, margin))
         return false;
     const QImage& scaled = pictures_.of(picture, placement.scale);
     // Pixels copy only where the box paints nothing over them; its faded ends blend the strip anew each time.
-    const QRect clip = placement.rect(faded ? faded->plainRect() : box ? box->visibleRect() : Placement::Design);
+    const QRectF plain = faded ? faded->plainRect() : shown;
+    const QRect clip = placement.rect(plain);
     const QPoint from = placement.point(was.topLeft());
     const QPoint to = placement.point(now.topLeft());
     const QRect shownBefore = QRect(from, scaled.size()) & clip;
@@ -181,16 +189,13 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         else
             repaint(rest);
     }
-    if (faded)
-        overlaySlide(*faded, scaled, to, before | control.visibleRect());
+    if (faded && plain != shown)
+        overlaySlide(*faded, shown, plain, scaled, to, area);
     return true;
 }
 
-void Presenter::overlaySlide(const PictureBox& box, const QImage& scaled, QPoint at, const QRectF& area) {
-    const QRectF shown = box.visibleRect();
-    const QRectF plain = box.plainRect();
-    if (plain == shown)
-        return;
+void Presenter::overlaySlide(const PictureBox& box, const QRectF& shown, const QRectF& plain, const QImage& scaled,
+                             QPoint at, const QRectF& area) {
     const Placement placement = window_.placement();
     const QRect strip(at, scaled.size());
     const QRectF ends[] = {QRectF(shown.topLeft(), QPointF(plain.left(), shown.bottom())),

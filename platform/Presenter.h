@@ -105,11 +105,15 @@ private:
     void putDrawn(const QRect& band);
     // Forgets the faded ends sent where `device` is drawn anew: the next slide sends them again.
     void forgetEndsIn(const QRect& device);
-    // Moves the control's pixels on screen when that gives what a repaint would; false when it does not.
-    bool slide(const Control& control, const QRectF& before, const QRectF& was);
-    // The ends of `box` that it paints over its children (see PictureBox::plainRect), where they meet `area`, after
-    // a picture `scaled` slid to `at` within it.
-    void overlaySlide(const PictureBox& box, const QImage& scaled, QPoint at, const QRectF& area);
+    // The control, reaching `design`, moved or swapped its picture: its look is part of the memo's states.
+    void track(const Control& control, const QRectF& design);
+    // Moves the control's pixels on screen when that gives what a repaint would; false when it does not. It showed
+    // in `before` and shows in `after`.
+    bool slide(const Control& control, const QRectF& before, const QRectF& after, const QRectF& was);
+    // The ends of `box`, shown in `shown`, that it paints over its children outside `plain` (see
+    // PictureBox::plainRect), where they meet `area`, after a picture `scaled` slid to `at` within it.
+    void overlaySlide(const PictureBox& box, const QRectF& shown, const QRectF& plain, const QImage& scaled, QPoint at,
+                      const QRectF& area);
     // Where the window has no direct screen: a layer over `clip`, the box a picture slides in, once.
     void openLayer(const QRect& clip);
     // A window resized past its layer repaints whole: the layer goes with what it showed.

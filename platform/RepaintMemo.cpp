@@ -18,9 +18,11 @@ std::size_t hashOf(const RepaintMemo::State& state) {
 
 } // namespace
 
+bool RepaintMemo::tracks(const Control& control) const {
+    return std::find(tracked_.begin(), tracked_.end(), &control) != tracked_.end();
+}
+
 void RepaintMemo::track(const Control& control, const QRect& device) {
-    if (std::find(tracked_.begin(), tracked_.end(), &control) != tracked_.end())
-        return;
     tracked_.push_back(&control);
     // What was kept before shows it without its look in the state.
     forget(device);

@@ -29,7 +29,9 @@ public:
 
     // The controls whose looks make up a state: those of the window's form, which live while it is shown.
     const std::vector<const Control*>& tracked() const { return tracked_; }
-    // `control`, reaching `device`, moved or swapped its picture: its look is part of every state from now on.
+    bool tracks(const Control& control) const;
+    // `control`, reaching `device`, moved or swapped its picture for the first time: its look is part of every state
+    // from now on.
     void track(const Control& control, const QRect& device);
     // Something else changed in `device`.
     void forget(const QRect& device);

@@ -104,6 +104,7 @@ void PictureBox::cls() {
     } else {
         surface_ = QImage();
         unmade_ = true;
+        drawnOn_ = false;
     }
     currentX = 0;
     currentY = 0;
@@ -115,10 +116,12 @@ void PictureBox::releaseSurface() {
         return;
     surface_ = QImage();
     unmade_ = true;
+    drawnOn_ = false;
 }
 
 QImage& PictureBox::surface() {
     makeSurface();
+    drawnOn_ = true;
     return surface_;
 }
 
@@ -138,6 +141,7 @@ void PictureBox::makeSurface() const {
 }
 
 void PictureBox::fillSurface() const {
+    drawnOn_ = false;
     surface_.fill(backColor_);
     if (picture_) {
         const double scale = surface_.devicePixelRatio();
@@ -186,6 +190,10 @@ double PictureBox::textWidth(const QString& text) const {
 
 double PictureBox::textHeight(const QString&) const {
     return QFontMetricsF(makeFont(font_)).height() * unitsPerPixel();
+}
+
+QColor PictureBox::bareColour() const {
+    return picture_ || drawnOn_ || backColor_.alpha() != 255 ? QColor() : backColor_;
 }
 
 bool PictureBox::hasSurface() const {

@@ -71,6 +71,9 @@ public:
     void setEdgeFade(double width);
     // The part of visibleRect() where the children show as they are, no fade painted over them.
     QRectF plainRect() const;
+    // The colour the box shows where its children leave it bare, when that is all it shows there: it has no picture,
+    // nothing was drawn on it since it was cleared, and its back colour is opaque. Invalid otherwise.
+    QColor bareColour() const;
     // What end `end` (0 left, 1 right) lays over the children: its back colour, premultiplied, `size` device
     // pixels.
     const QImage& fadeOverlay(std::size_t end, QSize size) const;
@@ -102,6 +105,8 @@ private:
     mutable QImage surface_;
     // Cleared, but its surface not made yet: it is only the back colour and the picture.
     mutable bool unmade_ = false;
+    // Handed out to be drawn on since it was last filled with the back colour and the picture.
+    mutable bool drawnOn_ = false;
     int drawWidth_ = 1;
     QColor foreColor_ = Qt::black;
     FontSpec font_{"MS Sans Serif", 8.25};

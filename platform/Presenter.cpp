@@ -59,15 +59,27 @@ QVarLengthArray<QRect, 4> uncoveredBySlide(const QRect& before, const QRect& aft
     return rest;
 }
 
-// Copies the pixels of `from` at `at` into `into`, of `into`'s size. The ticker's new column, every frame: row by row
-// through raw pointers, as asking the image for each row costs more than the row itself.
-void copyPixels(QImage& into, const QImage& from, QPoint at) {
-    const auto rowBytes = std::size_t(into.width()) * sizeof(QRgb);
-    uchar* target = into.bits();
-    const uchar* source = from.constBits() + at.y() * from.bytesPerLine() + at.x() * qsizetype(sizeof(QRgb));
+// Copies the pixels of `part` of `from` into `into` at `to`. The ticker's new column, every frame: row by row through
+// raw pointers, as asking the image for each row costs more than the row itself.
+void copyPixels(QImage& into, QPoint to, const QImage& from, const QRect& part) {
+    constexpr auto PixelBytes = qsizetype(sizeof(QRgb));
+    const auto rowBytes = std::size_t(part.width()) * PixelBytes;
     const qsizetype targetStride = into.bytesPerLine(), sourceStride = from.bytesPerLine();
-    for (int y = 0, rows = into.height(); y < rows; ++y)
+    uchar* target = into.bits() + to.y() * targetStride + to.x() * PixelBytes;
+    const uchar* source = from.constBits() + part.y() * sourceStride + part.x() * PixelBytes;
+    for (int y = 0, rows = part.height(); y < rows; ++y)
         std::memcpy(target + y * targetStride, source + y * sourceStride, rowBytes);
+}
+
+// The colour `box` shows in its faded ends where `picture`, sliding in it, leaves them bare; invalid where the box or
+// another child of it may show anything else there.
+QColor bareEnds(const PictureBox& box, const Control& picture) {
+    const QColor bare = box.bareColour();
+    for (const Control* child : box.children()) {
+        if (child != &picture && child->visible())
+            return {};
+    }
+    return bare;
 }
 
 } // namespace
@@ -90,7 +102,7 @@ QRect Presenter::deviceRect(const QRectF& design) const {
 }
 
 void Presenter::repaint(const QRect& device) {
-    changes_.push_back({Kind::Repaint, device, {}, {}, {}, {}});
+    changes_.push_back({Kind::Repaint, device, {}, {}, {}, {}, {}});
     forgetEndsIn(device);
 }
 
@@ -173,29 +185,37 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
     const QRect shownBefore = QRect(from, scaled.size()) & clip;
     const QRect shownAfter = QRect(to, scaled.size()) & clip;
     const QPoint by = to - from;
+    const QColor bare = faded && plain != shown ? bareEnds(*faded, control) : QColor();
+    // Shown only in the box's faded ends, with nothing else of the box there: the ends alone show it.
+    const bool onlyInEnds = shownBefore.isEmpty() && shownAfter.isEmpty();
+    if (onlyInEnds && !bare.isValid())
+        return false;
     // The bars repeat the design's edge: what moves there repaints.
     const QRect inside = placement.designOnDevice();
-    if (inside != window_.bounds() && !inside.adjusted(1, 1, -1, -1).contains(shownBefore | shownAfter))
+    const QRect reached = onlyInEnds ? placement.rect(shown) : shownBefore | shownAfter;
+    if (inside != window_.bounds() && !inside.adjusted(1, 1, -1, -1).contains(reached))
         return false;
-    // Where it shows now and showed before, its pixels only moved.
-    const QRect moved = shownAfter & shownBefore.translated(by);
-    if (moved.isEmpty())
-        return false;
-    changes_.push_back({Kind::Copy, moved, by, {}, {}, {}});
-    // What it brings into view are its own pixels; what it uncovers repaints.
-    for (const QRect& rest : uncoveredBySlide(shownBefore, shownAfter, moved)) {
-        if (shownAfter.contains(rest))
-            changes_.push_back({Kind::Put, rest, {}, scaled, rest.topLeft() - to, {}});
-        else
-            repaint(rest);
+    if (!onlyInEnds) {
+        // Where it shows now and showed before, its pixels only moved.
+        const QRect moved = shownAfter & shownBefore.translated(by);
+        if (moved.isEmpty())
+            return false;
+        changes_.push_back({Kind::Copy, moved, by, {}, {}, {}, {}});
+        // What it brings into view are its own pixels; what it uncovers repaints.
+        for (const QRect& rest : uncoveredBySlide(shownBefore, shownAfter, moved)) {
+            if (shownAfter.contains(rest))
+                changes_.push_back({Kind::Put, rest, {}, scaled, rest.topLeft() - to, {}, {}});
+            else
+                repaint(rest);
+        }
     }
     if (faded && plain != shown)
-        overlaySlide(*faded, shown, plain, scaled, to, area);
+        overlaySlide({*faded, shown, plain, bare}, scaled, to, area);
     return true;
 }
 
-void Presenter::overlaySlide(const PictureBox& box, const QRectF& shown, const QRectF& plain, const QImage& scaled,
-                             QPoint at, const QRectF& area) {
+void Presenter::overlaySlide(const FadedBox& faded, const QImage& scaled, QPoint at, const QRectF& area) {
+    const auto& [box, shown, plain, bare] = faded;
     const Placement placement = window_.placement();
     const QRect strip(at, scaled.size());
     const QRectF ends[] = {QRectF(shown.topLeft(), QPointF(plain.left(), shown.bottom())),
@@ -204,20 +224,23 @@ void Presenter::overlaySlide(const PictureBox& box, const QRectF& shown, const Q
         const QRectF& end = ends[i];
         if (end.width() <= 0 || !end.intersects(area))
             continue;
-        // Where the strip fills the whole end, the end is the strip's pixels under the box's overlay: put at once,
-        // without painting the form there. A box shown only in part paints its ends elsewhere: it repaints.
+        // The end is the strip's pixels, and the box's bare colour where the strip leaves it, under the box's
+        // overlay: put at once, without painting the form there. A box shown only in part paints its ends
+        // elsewhere: it repaints.
         const QRect device = placement.rect(end);
-        if (shown != box.designRect() || !strip.contains(device)) {
+        const bool filled = strip.contains(device);
+        if (shown != box.designRect() || (!filled && !bare.isValid())) {
             invalidate(end);
             continue;
         }
         const QPoint from = device.topLeft() - at;
         SentEnd& sent = sentEnds_[i];
-        if (sent.device == device && sent.strip == scaled.cacheKey() && sent.from.y() == from.y() &&
+        if (filled && sent.device == device && sent.strip == scaled.cacheKey() && sent.from.y() == from.y() &&
             (sent.from == from || stripRuns_.sameColumns(scaled, sent.from.x(), from.x(), device.width())))
             continue;
-        sent = {device, scaled.cacheKey(), from};
-        changes_.push_back({Kind::Put, device, {}, scaled, from, box.fadeOverlay(i, device.size())});
+        // One the strip fills in part is sent each time: only filled ones are compared.
+        sent = filled ? SentEnd{device, scaled.cacheKey(), from} : SentEnd{};
+        changes_.push_back({Kind::Put, device, {}, scaled, from, box.fadeOverlay(i, device.size()), bare});
     }
 }
 
@@ -262,11 +285,15 @@ QImage& Presenter::buffer(QSize size) {
 }
 
 QImage Presenter::pieceOf(const Change& put) {
-    if (put.from.isNull() && put.picture.size() == put.device.size() && put.overlay.isNull())
+    const QRect part(put.from, put.device.size());
+    if (part == put.picture.rect() && put.overlay.isNull())
         return put.picture;
     // The ticker's new column, every frame: into a kept image, without an allocation.
     QImage& piece = buffer(put.device.size());
-    copyPixels(piece, put.picture, put.from);
+    const QRect inPicture = part & put.picture.rect();
+    if (inPicture != part)
+        piece.fill(put.bare);
+    copyPixels(piece, inPicture.topLeft() - part.topLeft(), put.picture, inPicture);
     if (!put.overlay.isNull())
         layOver(piece, put.overlay);
     return piece;
@@ -313,7 +340,7 @@ void Presenter::send(const std::vector<Change>& changes) {
                 break;
             }
             if (!screen_->putPart(change.device.topLeft(), change.picture, QRect(change.from, change.device.size()),
-                                  change.overlay))
+                                  change.overlay, change.bare))
                 screen_->put(change.device.topLeft(), pieceOf(change));
             sent = true;
             break;

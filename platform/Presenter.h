@@ -10,6 +10,7 @@
 #include "platform/Placement.h"
 #include "platform/RepaintMemo.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <array>
@@ -37,10 +38,12 @@ public:
     // As `put`, for an image that stays as it is and comes back: the screen may keep it where it draws from, so
     // that putting it again sends nothing.
     virtual void putKept(QPoint at, const QImage& image) { put(at, image); }
-    // Draws `part` of `picture` at `at`, with `overlay` (premultiplied, as big as the part) laid over it unless it is
-    // null. The screen may keep both where it draws from, so that neither goes out again. False where the screen
-    // cannot, and nothing is drawn.
-    virtual bool putPart(QPoint /*at*/, const QImage& /*picture*/, const QRect& /*part*/, const QImage& /*overlay*/) {
+    // Draws `part` of `picture` at `at`, `bare` where the part reaches past the picture, with `overlay`
+    // (premultiplied, as big as the part) laid over it unless it is null. The screen may keep the picture and the
+    // overlay where it draws from, so that neither goes out again. False where the screen cannot, and nothing is
+    // drawn.
+    virtual bool putPart(QPoint /*at*/, const QImage& /*picture*/, const QRect& /*part*/, const QImage& /*overlay*/,
+                         QColor /*bare*/) {
         return false;
     }
     // Sends what was drawn.
@@ -92,6 +95,15 @@ private:
         QImage picture; // a put's, shared with the scaled picture, not copied
         QPoint from;    // where in `picture` a put's part starts
         QImage overlay; // laid over a put's part: a faded end
+        QColor bare;    // where a put's part reaches past its picture
+    };
+    // A box with faded ends that a picture slides in: where it shows, where its children show plain, and the colour
+    // its ends show where the picture leaves them bare (invalid when it may show anything else there).
+    struct FadedBox {
+        const PictureBox& box;
+        QRectF shown;
+        QRectF plain;
+        QColor bare;
     };
 
     // The device pixels a change of `design` touches; at the design's edge the bars beyond it too.
@@ -110,10 +122,9 @@ private:
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not. It showed
     // in `before` and shows in `after`.
     bool slide(const Control& control, const QRectF& before, const QRectF& after, const QRectF& was);
-    // The ends of `box`, shown in `shown`, that it paints over its children outside `plain` (see
-    // PictureBox::plainRect), where they meet `area`, after a picture `scaled` slid to `at` within it.
-    void overlaySlide(const PictureBox& box, const QRectF& shown, const QRectF& plain, const QImage& scaled, QPoint at,
-                      const QRectF& area);
+    // The ends of the box that it paints over its children (see PictureBox::plainRect), where they meet `area`,
+    // after a picture `scaled` slid to `at` within it.
+    void overlaySlide(const FadedBox& faded, const QImage& scaled, QPoint at, const QRectF& area);
     // Where the window has no direct screen: a layer over `clip`, the box a picture slides in, once.
     void openLayer(const QRect& clip);
     // A window resized past its layer repaints whole: the layer goes with what it showed.

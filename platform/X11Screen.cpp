@@ -8,6 +8,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRegion>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <xcb/render.h>
@@ -153,29 +155,34 @@ public:
                       uint16_t(image.width()), uint16_t(image.height()));
     }
 
-    bool putPart(QPoint at, const QImage& picture, const QRect& part, const QImage& overlay) override {
+    bool putPart(QPoint at, const QImage& picture, const QRect& part, const QImage& overlay, QColor bare) override {
         if (!blendAsked_)
             startBlending();
         const bool overlaid = !overlay.isNull();
-        if (picture.depth() != 32 || !fitsPixmap(picture) ||
-            (overlaid &&
-             (!windowPicture_ || overlay.format() != QImage::Format_ARGB32_Premultiplied || !fitsPixmap(overlay))))
+        const QRect inPicture = part & picture.rect();
+        // Blending and the bare colour's fill take the RENDER extension.
+        if (picture.depth() != 32 || !fitsPixmap(picture) || ((overlaid || inPicture != part) && !windowPicture_) ||
+            (overlaid && (overlay.format() != QImage::Format_ARGB32_Premultiplied || !fitsPixmap(overlay))))
             return false;
-        // The ticker's strip and its two ends' overlays, and room for pictures sliding beside it.
-        constexpr std::size_t MostParted = 6;
-        const Kept under = keep(parted_, MostParted, picture, 24, blend_.window);
-        const auto x = int16_t(part.x()), y = int16_t(part.y());
-        const auto width = uint16_t(part.width()), height = uint16_t(part.height());
-        if (!overlaid) {
-            xcb_copy_area(connection_, under.pixmap, window_, gc_, x, y, int16_t(at.x()), int16_t(at.y()), width,
-                          height);
-            return true;
+        if (inPicture != part)
+            fill(QRegion(part.translated(at - part.topLeft())) - inPicture.translated(at - part.topLeft()), bare);
+        if (!inPicture.isEmpty()) {
+            const Kept under = keep(parted_, MostParted, picture, 24, blend_.window);
+            const QPoint to = at + inPicture.topLeft() - part.topLeft();
+            const auto x = int16_t(inPicture.x()), y = int16_t(inPicture.y());
+            const auto width = uint16_t(inPicture.width()), height = uint16_t(inPicture.height());
+            if (overlaid)
+                xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, under.picture, XCB_NONE, windowPicture_, x, y,
+                                     0, 0, int16_t(to.x()), int16_t(to.y()), width, height);
+            else
+                xcb_copy_area(connection_, under.pixmap, window_, gc_, x, y, int16_t(to.x()), int16_t(to.y()), width,
+                              height);
         }
-        const xcb_render_picture_t over = keep(parted_, MostParted, overlay, 32, blend_.argb).picture;
-        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, under.picture, XCB_NONE, windowPicture_, x, y, 0, 0,
-                             int16_t(at.x()), int16_t(at.y()), width, height);
-        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, over, XCB_NONE, windowPicture_, 0, 0, 0, 0,
-                             int16_t(at.x()), int16_t(at.y()), width, height);
+        if (overlaid) {
+            const xcb_render_picture_t over = keep(parted_, MostParted, overlay, 32, blend_.argb).picture;
+            xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, over, XCB_NONE, windowPicture_, 0, 0, 0, 0,
+                                 int16_t(at.x()), int16_t(at.y()), uint16_t(part.width()), uint16_t(part.height()));
+        }
         return true;
     }
 
@@ -196,12 +203,26 @@ private:
         return false;
     }
 
+    // The ticker's strip and its two ends' overlays, and room for pictures sliding beside it.
+    static constexpr std::size_t MostParted = 6;
+
     // An image kept on the display, to copy or blend from.
     struct Kept {
         qint64 key;
         xcb_pixmap_t pixmap;
         xcb_render_picture_t picture;
     };
+
+    void fill(const QRegion& area, QColor colour) {
+        QVarLengthArray<xcb_rectangle_t, 4> rectangles;
+        for (const QRect& r : area)
+            rectangles.append({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+        // Eight bits a channel on the display: 257 times each is exact both ways.
+        const xcb_render_color_t c{uint16_t(colour.red() * 257), uint16_t(colour.green() * 257),
+                                   uint16_t(colour.blue() * 257), 0xffff};
+        xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, windowPicture_, c, uint32_t(rectangles.size()),
+                                   rectangles.constData());
+    }
 
     // Asks the display how it blends when first needed: most windows never do, and their start does not wait for it.
     void startBlending() {

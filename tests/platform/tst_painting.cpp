@@ -416,7 +416,9 @@ enum class Change {
     FadedStripSlidesAcross,
     FadedStripLeavesLeft,
     FadedStripEntersRight,
-    FadedGapLeavesAnEnd
+    FadedGapLeavesAnEnd,
+    FadedStripEntersLeftEnd,
+    FadedStripEntersOverADrawing
 };
 Q_DECLARE_METATYPE(Change)
 
@@ -458,6 +460,11 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
             << Change::FadedStripEntersRight << device << true << false << 0;
         // An end that shows the same pixels is not sent again; the first that differ are.
         row("faded strip's gap leaves its left end") << Change::FadedGapLeavesAnEnd << device << true << false << 3;
+        row("faded strip's start enters the left end")
+            << Change::FadedStripEntersLeftEnd << device << true << false << 3;
+        // Where the box shows a drawing, the strip's start in its end is drawn from the form.
+        row("faded strip enters over a drawing")
+            << Change::FadedStripEntersOverADrawing << device << true << false << 0;
         // With a layer over the ticker's box, as on Wayland: the window itself copies nothing.
         row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << true << true << 0;
         row("layered, uncovered strip slides twice in a frame")
@@ -518,11 +525,14 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     const bool faded = change >= Change::FadedStripSlidesAcross;
     if (faded) {
         ticker.setEdgeFade(20);
-        // Over the whole box, its end, its start in an end, or its gap filling the left end until the last step.
-        const double starts[] = {-1500, -279 * 15, 85 * 15, -137 * 15};
+        // Over the whole box, its end, its start in the right end, its gap filling the left end until the last step,
+        // its start at the left end, or its start in the right end over a line drawn there.
+        const double starts[] = {-1500, -279 * 15, 85 * 15, -137 * 15, 21 * 15, 85 * 15};
         strip.setLeft(starts[int(change) - int(Change::FadedStripSlidesAcross)]);
         if (change == Change::FadedGapLeavesAnEnd)
             strip.setPicture(withGap(strip.picture(), 100, 159));
+        if (change == Change::FadedStripEntersOverADrawing)
+            ticker.line(1230, 0, 1470, 375, Qt::yellow);
     }
     cover.setVisible(change != Change::UncoveredStripSlides && change != Change::UncoveredStripSlidesTwiceInAFrame &&
                      !faded);
@@ -535,6 +545,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     screen.presented();
     QCOMPARE(screen.layered(), layered);
     screen.copies = 0;
+    screen.drawn = 0;
     for (int step = 0; step < 3; ++step) {
         switch (change) {
         case Change::StripSlides:
@@ -543,6 +554,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         case Change::FadedStripLeavesLeft:
         case Change::FadedStripEntersRight:
         case Change::FadedGapLeavesAnEnd:
+        case Change::FadedStripEntersLeftEnd:
+        case Change::FadedStripEntersOverADrawing:
             strip.setLeft(strip.left() - 15);
             break;
         case Change::UncoveredStripSlidesTwiceInAFrame:
@@ -590,6 +603,10 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         QCOMPARE(largestDifference(partly, whole.full()), 0);
     }
     QCOMPARE(screen.copies, copies);
+    // A box with faded ends and nothing but its back colour behind the strip shows it without drawing the form, in
+    // the ends too, where the strip leaves them bare.
+    if (faded)
+        QCOMPARE(screen.drawn == 0, change != Change::FadedStripEntersOverADrawing);
 }
 
 enum class Cycle { HandPokes, TipBlinks, HandPokesAndTipBlinks, LabelBeneathChanges, TipHides, ShapeMovesIn };

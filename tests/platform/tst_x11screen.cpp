@@ -1,8 +1,10 @@
-// Drawing on a real X11 window: a picture's part put from the display, plain or blended there under an overlay, shows
-// what the same part by hand gives, and a picture kept there is never taken for another one.
+// Drawing on a real X11 window: a picture's part put from the display, plain or blended there under an overlay, and
+// with a colour where it reaches past the picture, shows what the same part by hand gives, and a picture kept there
+// is never taken for another one.
 #include "platform/Blend.h"
 #include "platform/X11Screen.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -33,6 +35,15 @@ QImage fade(QSize size) {
         for (int y = 0; y < size.height(); ++y)
             reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qPremultiply(colour.rgba());
     }
+    return image;
+}
+
+// What `part` of `picture` shows, `bare` where it reaches past the picture.
+QImage partOf(const QImage& picture, const QRect& part, QColor bare) {
+    QImage image(part.size(), QImage::Format_RGB32);
+    image.fill(bare);
+    const QRect inside = part & picture.rect();
+    QPainter(&image).drawImage(inside.topLeft() - part.topLeft(), picture.copy(inside));
     return image;
 }
 
@@ -75,14 +86,18 @@ private Q_SLOTS:
                 .toImage()
                 .convertToFormat(QImage::Format_RGB32);
         };
+        const QColor bare(200, 120, 40);
+        // Within the strip, reaching past its either end or its top, and wholly past it.
+        const QPoint froms[] = {{0, 0}, {517, 0}, {860, 0}, {-15, 0}, {880, 0}, {517, -10}, {-50, 0}};
         for (const QImage& strip : strips) {
-            for (const QPoint from : {QPoint(0, 0), QPoint(517, 0), QPoint(860, 0)}) {
+            for (const QPoint from : froms) {
                 const QRect part(from, overlay.size());
-                const QString where = QStringLiteral("strip %1 from %2").arg(&strip - strips.data()).arg(from.x());
-                QVERIFY(screen->putPart(at, strip, part, {}));
-                QVERIFY2(shownAt() == strip.copy(part), qPrintable(where));
-                QVERIFY(screen->putPart(at, strip, part, overlay));
-                QImage expected = strip.copy(part);
+                const QString where =
+                    QStringLiteral("strip %1 from %2, %3").arg(&strip - strips.data()).arg(from.x()).arg(from.y());
+                QVERIFY(screen->putPart(at, strip, part, {}, bare));
+                QVERIFY2(shownAt() == partOf(strip, part, bare), qPrintable(where));
+                QVERIFY(screen->putPart(at, strip, part, overlay, bare));
+                QImage expected = partOf(strip, part, bare);
                 layOver(expected, overlay);
                 // The display rounds its own way: at most one step a channel.
                 QVERIFY2(largestDifference(shownAt(), expected) <= 1, qPrintable(where));

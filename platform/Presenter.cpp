@@ -293,7 +293,8 @@ QImage Presenter::pieceOf(const Change& put) {
     const QRect inPicture = part & put.picture.rect();
     if (inPicture != part)
         piece.fill(put.bare);
-    copyPixels(piece, inPicture.topLeft() - part.topLeft(), put.picture, inPicture);
+    if (!inPicture.isEmpty())
+        copyPixels(piece, inPicture.topLeft() - part.topLeft(), put.picture, inPicture);
     if (!put.overlay.isNull())
         layOver(piece, put.overlay);
     return piece;

@@ -42,10 +42,11 @@ void Control::move(double left, double top, double width, double height) {
 void Control::setVisible(bool visible) {
     if (visible == visible_)
         return;
-    // A control being hidden repaints the place it leaves while it still counts as shown.
-    invalidate();
+    // Shown or hidden, it looks different only where it lies.
+    const bool wasShown = shownOnScreen();
     visible_ = visible;
-    invalidate();
+    if (wasShown || shownOnScreen())
+        form().lookChanged(*this, visibleRect());
 }
 
 void Control::bringToFront() {

@@ -232,9 +232,9 @@ void Form::invalidate(const QRectF& px) {
         runtime_.host.invalidate(*this, r);
 }
 
-void Form::pictureChanged(const Control& control, const QRectF& px) {
+void Form::lookChanged(const Control& control, const QRectF& px) {
     if (const QRect r = shownPart(px); !r.isEmpty())
-        runtime_.host.pictureChanged(*this, control, r);
+        runtime_.host.lookChanged(*this, control, r);
 }
 
 void Form::moved(const Control& control, const QRectF& before, const QRectF& was) {

@@ -81,8 +81,9 @@ public:
     // Paints everything in the canvas's area.
     void paint(Canvas& canvas) const;
     void invalidate(const QRectF& px);
-    // `control` swapped its picture for one that differs from it only within `px`.
-    void pictureChanged(const Control& control, const QRectF& px);
+    // `control` changed only how it looks, and only within `px`: it swapped its picture for one of the same size, or
+    // it was shown or hidden.
+    void lookChanged(const Control& control, const QRectF& px);
     // `control` moved: it showed in `before` and lay at `was` (design pixels).
     void moved(const Control& control, const QRectF& before, const QRectF& was);
     // Device pixels per design pixel for the drawing surfaces of picture boxes.

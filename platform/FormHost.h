@@ -27,9 +27,9 @@ public:
     virtual bool isForeground(const Form& form) const = 0;
     // A rectangle of the form, in design pixels, needs repainting.
     virtual void invalidate(Form& form, const QRect& designRect) = 0;
-    // `control` swapped its picture for one of the same size, which differs from it only in `designRect`; nothing
-    // else about it changed. The host may keep what it drew of each picture.
-    virtual void pictureChanged(Form& form, const Control&, const QRect& designRect) { invalidate(form, designRect); }
+    // `control` changed only how it looks, and only in `designRect`: it swapped its picture for one of the same
+    // size, or it was shown or hidden; nothing else about it changed. The host may keep what it drew of each look.
+    virtual void lookChanged(Form& form, const Control&, const QRect& designRect) { invalidate(form, designRect); }
     // A shown control moved or changed size: it showed in `before` and lay at `was` (design pixels). The host
     // repaints both places, or moves its pixels on screen where that gives the same.
     virtual void moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) = 0;

@@ -96,8 +96,8 @@ void FormWindow::invalidate(const QRect& designRect) {
     presenter_->invalidate(designRect);
 }
 
-void FormWindow::pictureChanged(const Control& control, const QRect& designRect) {
-    presenter_->pictureChanged(control, designRect);
+void FormWindow::lookChanged(const Control& control, const QRect& designRect) {
+    presenter_->lookChanged(control, designRect);
 }
 
 void FormWindow::moved(const Control& control, const QRectF& before, const QRectF& was) {

@@ -21,7 +21,7 @@ public:
     // The design on the window's device pixels: uniform scale, centred.
     Placement placement() const override;
     void invalidate(const QRect& designRect);
-    void pictureChanged(const Control& control, const QRect& designRect);
+    void lookChanged(const Control& control, const QRect& designRect);
     void moved(const Control& control, const QRectF& before, const QRectF& was);
     void repaintAll();
     void updateCursor();

@@ -21,7 +21,7 @@ void Image::setPicture(PicturePtr picture) {
         picture_ = std::move(picture);
         if (!changed.isEmpty() && shownOnScreen()) {
             const QRectF at = QRectF(changed).translated(designRect().topLeft()).adjusted(-1, -1, 1, 1);
-            form().pictureChanged(*this, at.intersected(visibleRect()));
+            form().lookChanged(*this, at.intersected(visibleRect()));
         }
         return;
     }

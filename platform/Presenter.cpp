@@ -139,7 +139,7 @@ void Presenter::track(const Control& control, const QRectF& design) {
         memo_.track(control, reach(design));
 }
 
-void Presenter::pictureChanged(const Control& control, const QRectF& design) {
+void Presenter::lookChanged(const Control& control, const QRectF& design) {
     track(control, control.visibleRect());
     repaint(deviceRect(design));
 }

@@ -76,8 +76,8 @@ public:
         : window_(window), screen_(screen), pictures_(pictures) {}
 
     void invalidate(const QRectF& design);
-    // `control` swapped its picture for one that differs only in `design`.
-    void pictureChanged(const Control& control, const QRectF& design);
+    // `control` changed only how it looks, and only in `design`: it swapped its picture or was shown or hidden.
+    void lookChanged(const Control& control, const QRectF& design);
     // `control` moved: it showed in `before` and lay at `was` (design pixels).
     void moved(const Control& control, const QRectF& before, const QRectF& was);
     // Sends everything collected since the last call.

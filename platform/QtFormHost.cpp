@@ -82,9 +82,9 @@ void QtFormHost::invalidate(Form& form, const QRect& designRect) {
         window->invalidate(designRect);
 }
 
-void QtFormHost::pictureChanged(Form& form, const Control& control, const QRect& designRect) {
+void QtFormHost::lookChanged(Form& form, const Control& control, const QRect& designRect) {
     if (FormWindow* window = windowOf(form))
-        window->pictureChanged(control, designRect);
+        window->lookChanged(control, designRect);
 }
 
 void QtFormHost::moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) {

@@ -24,7 +24,7 @@ public:
     void activate(Form& form) override;
     bool isForeground(const Form& form) const override;
     void invalidate(Form& form, const QRect& designRect) override;
-    void pictureChanged(Form& form, const Control& control, const QRect& designRect) override;
+    void lookChanged(Form& form, const Control& control, const QRect& designRect) override;
     void moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) override;
     void cursorChanged(Form& form) override;
     void presentationChanged() override;

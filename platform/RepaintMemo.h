@@ -1,6 +1,6 @@
 // Parts of the window as drawn in states that come back: a hand poking to and fro, a picture blinking between two.
-// A state is the look of the controls that moved or swapped pictures there; any other change there forgets what
-// was kept, so a part is served again only while nothing but those controls changed.
+// A state is the look of the controls that moved, swapped pictures or were shown or hidden there; any other change
+// there forgets what was kept, so a part is served again only while nothing but those controls changed.
 #pragma once
 
 #include <QImage>
@@ -30,7 +30,7 @@ public:
     // The controls whose looks make up a state: those of the window's form, which live while it is shown.
     const std::vector<const Control*>& tracked() const { return tracked_; }
     bool tracks(const Control& control) const;
-    // `control`, reaching `device`, moved or swapped its picture for the first time: its look is part of every state
+    // `control`, reaching `device`, changed its look for the first time: its look is part of every state
     // from now on.
     void track(const Control& control, const QRect& device);
     // Something else changed in `device`.

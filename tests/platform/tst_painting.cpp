@@ -123,8 +123,8 @@ public:
     void activate(Form&) override {}
     bool isForeground(const Form&) const override { return true; }
     void invalidate(Form&, const QRect& designRect) override { presenter_.invalidate(designRect); }
-    void pictureChanged(Form&, const Control& control, const QRect& designRect) override {
-        presenter_.pictureChanged(control, designRect);
+    void lookChanged(Form&, const Control& control, const QRect& designRect) override {
+        presenter_.lookChanged(control, designRect);
     }
     void moved(Form&, const Control& control, const QRectF& before, const QRectF& was) override {
         presenter_.moved(control, before, was);
@@ -609,7 +609,15 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         QCOMPARE(screen.drawn == 0, change != Change::FadedStripEntersOverADrawing);
 }
 
-enum class Cycle { HandPokes, TipBlinks, HandPokesAndTipBlinks, LabelBeneathChanges, TipHides, ShapeMovesIn };
+enum class Cycle {
+    HandPokes,
+    TipBlinks,
+    HandPokesAndTipBlinks,
+    TipAndHandFlashOff,
+    LabelBeneathChanges,
+    TipHides,
+    ShapeMovesIn
+};
 Q_DECLARE_METATYPE(Cycle)
 
 void TstPainting::statesThatComeBackAreNotDrawnAgain_data() {
@@ -622,6 +630,8 @@ void TstPainting::statesThatComeBackAreNotDrawnAgain_data() {
         row("hand pokes") << Cycle::HandPokes << device << false;
         row("tip blinks") << Cycle::TipBlinks << device << false;
         row("hand pokes and tip blinks") << Cycle::HandPokesAndTipBlinks << device << false;
+        // Hidden for a moment and shown again, as the idle tip does when it starts over: the states come back.
+        row("tip and hand flash off") << Cycle::TipAndHandFlashOff << device << false;
         // Anything else changing where they are is drawn: what was kept is out of date.
         row("label beneath changes") << Cycle::LabelBeneathChanges << device << true;
         row("tip hides") << Cycle::TipHides << device << true;
@@ -661,7 +671,8 @@ void TstPainting::statesThatComeBackAreNotDrawnAgain() {
     screen.presented();
 
     const bool pokes = cycle != Cycle::TipBlinks;
-    const bool blinks = cycle == Cycle::TipBlinks || cycle == Cycle::HandPokesAndTipBlinks;
+    const bool blinks =
+        cycle == Cycle::TipBlinks || cycle == Cycle::HandPokesAndTipBlinks || cycle == Cycle::TipAndHandFlashOff;
     constexpr int Steps = 8, Late = 6;
     int drawnLate = 0;
     for (int step = 0; step < Steps; ++step) {
@@ -669,6 +680,10 @@ void TstPainting::statesThatComeBackAreNotDrawnAgain() {
             hand.setLeft(step % 2 ? 240 * 15 : 247 * 15);
         if (blinks)
             tip.setPicture(step % 2 ? lit : dim);
+        if (cycle == Cycle::TipAndHandFlashOff && (step == Late - 2 || step == Late - 1)) {
+            tip.setVisible(step == Late - 1);
+            hand.setVisible(step == Late - 1);
+        }
         if (step == Late) {
             if (cycle == Cycle::LabelBeneathChanges)
                 beneath.setBackColor(Qt::darkGreen);

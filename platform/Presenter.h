@@ -117,7 +117,7 @@ private:
     void putDrawn(const QRect& band);
     // Forgets the faded ends sent where `device` is drawn anew: the next slide sends them again.
     void forgetEndsIn(const QRect& device);
-    // The control, reaching `design`, moved or swapped its picture: its look is part of the memo's states.
+    // The control, reaching `design`, moved or changed its look: its look is part of the memo's states.
     void track(const Control& control, const QRectF& design);
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not. It showed
     // in `before` and shows in `after`.

@@ -164,11 +164,13 @@ public:
         if (picture.depth() != 32 || !fitsPixmap(picture) || ((overlaid || inPicture != part) && !windowPicture_) ||
             (overlaid && (overlay.format() != QImage::Format_ARGB32_Premultiplied || !fitsPixmap(overlay))))
             return false;
+        // From the picture's pixels to the window's.
+        const QPoint shift = at - part.topLeft();
         if (inPicture != part)
-            fill(QRegion(part.translated(at - part.topLeft())) - inPicture.translated(at - part.topLeft()), bare);
+            fill(QRegion(part.translated(shift)) - inPicture.translated(shift), bare);
         if (!inPicture.isEmpty()) {
             const Kept under = keep(parted_, MostParted, picture, 24, blend_.window);
-            const QPoint to = at + inPicture.topLeft() - part.topLeft();
+            const QPoint to = inPicture.topLeft() + shift;
             const auto x = int16_t(inPicture.x()), y = int16_t(inPicture.y());
             const auto width = uint16_t(inPicture.width()), height = uint16_t(inPicture.height());
             if (overlaid)

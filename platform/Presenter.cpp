@@ -16,27 +16,28 @@ namespace platform {
 
 namespace {
 
-// Whether a visible control painted above `control` reaches into `area` (design pixels), `margin` around.
-bool coveredIn(const Control& control, const QRectF& area, double margin) {
-    const QRectF reach = area.adjusted(-margin, -margin, margin, margin);
+// The design rectangles of the visible controls painted above `control` that meet `within`, or all of them.
+QVarLengthArray<QRectF, 4> paintedAbove(const Control& control, const QRectF* within) {
+    QVarLengthArray<QRectF, 4> above;
     for (const Control* self = &control;;) {
         const bool selfWindowed = self->windowed();
         const std::vector<Control*>& siblings = self->parent().children();
         const auto at = std::find(siblings.begin(), siblings.end(), self);
         // Graphical controls paint first, then windowed ones, each layer back to front: above a windowed control
-        // are only the windowed ones after it, which spares the ticker a walk over the whole form every frame.
+        // are only the windowed ones after it.
         for (auto it = selfWindowed ? at : siblings.begin(); it != siblings.end(); ++it) {
             const Control* sibling = *it;
             if (it == at || !sibling->visible())
                 continue;
             const bool passed = it > at;
-            const bool above = sibling->windowed() ? !selfWindowed || passed : !selfWindowed && passed;
-            if (above && sibling->designRect().intersects(reach))
-                return true;
+            const bool isAbove = sibling->windowed() ? !selfWindowed || passed : !selfWindowed && passed;
+            const QRectF rect = sibling->designRect();
+            if (isAbove && (!within || rect.intersects(*within)))
+                above.append(rect);
         }
         self = self->parent().asControl();
         if (!self)
-            return false;
+            return above;
     }
 }
 
@@ -129,6 +130,11 @@ RepaintMemo::State Presenter::stateIn(const QRect& device) const {
 }
 
 void Presenter::invalidate(const QRectF& design) {
+    planned_ = false;
+    drawAnew(design);
+}
+
+void Presenter::drawAnew(const QRectF& design) {
     const QRect device = deviceRect(design);
     memo_.forget(device);
     repaint(device);
@@ -140,11 +146,14 @@ void Presenter::track(const Control& control, const QRectF& design) {
 }
 
 void Presenter::lookChanged(const Control& control, const QRectF& design) {
+    planned_ = false;
     track(control, control.visibleRect());
     repaint(deviceRect(design));
 }
 
 void Presenter::moved(const Control& control, const QRectF& before, const QRectF& was) {
+    if (&control != plan_.control)
+        planned_ = false;
     const QRectF after = control.visibleRect();
     track(control, before | after);
     if (slide(control, before, after, was))
@@ -158,42 +167,76 @@ void Presenter::moved(const Control& control, const QRectF& before, const QRectF
     repaint(deviceRect(after));
 }
 
-bool Presenter::slide(const Control& control, const QRectF& before, const QRectF& after, const QRectF& was) {
-    const QRectF now = control.designRect();
+const Presenter::SlidePlan* Presenter::planSlide(const Control& control, const QRectF& was, const QRectF& now) {
     const PicturePtr picture = control.onlyPicture();
+    if (!picture || was.size() != now.size())
+        return nullptr;
+    if (planned_ && plan_.control == &control && plan_.picture == picture.get() && plan_.size == was.size() &&
+        plan_.bounds == window_.bounds())
+        return &plan_;
     const Control* box = control.parent().asControl();
-    const auto* faded = dynamic_cast<const PictureBox*>(box);
-    if (!picture || was.size() != now.size() || (!screen_ && !box))
-        return false;
+    if (!screen_ && !box)
+        return nullptr;
     const Placement placement = window_.placement();
     const QRectF shown = box ? box->visibleRect() : Placement::Design;
     if (!screen_)
         openLayer(placement.rect(shown));
     if (!screen_)
-        return false;
-    // A picture may reach a device pixel past its rectangle.
-    const double margin = placement.scale == 1.0 ? 0.0 : std::max(1.0, 1.0 / placement.scale);
-    const QRectF area = before | after;
-    if (coveredIn(control, area, margin))
-        return false;
-    const QImage& scaled = pictures_.of(picture, placement.scale);
+        return nullptr;
+    SlidePlan& plan = plan_;
+    plan = {};
+    plan.control = &control;
+    plan.picture = picture.get();
+    plan.size = was.size();
+    plan.bounds = window_.bounds();
+    plan.placement = placement;
+    plan.scaled = pictures_.of(picture, placement.scale);
+    plan.margin = placement.scale == 1.0 ? 0.0 : std::max(1.0, 1.0 / placement.scale);
+    plan.shown = shown;
+    const QRectF reach = shown.adjusted(-plan.margin, -plan.margin, plan.margin, plan.margin);
+    plan.above = paintedAbove(control, box ? &reach : nullptr);
+    const auto* faded = dynamic_cast<const PictureBox*>(box);
     // Pixels copy only where the box paints nothing over them; its faded ends blend the strip anew each time.
     const QRectF plain = faded ? faded->plainRect() : shown;
-    const QRect clip = placement.rect(plain);
+    plan.clip = placement.rect(plain);
+    if (faded && plain != shown) {
+        plan.faded = faded;
+        plan.ends = {QRectF(shown.topLeft(), QPointF(plain.left(), shown.bottom())),
+                     QRectF(QPointF(plain.right(), shown.top()), shown.bottomRight())};
+        plan.endsOnDevice = {placement.rect(plan.ends[0]), placement.rect(plan.ends[1])};
+        plan.wholeBox = shown == faded->designRect();
+        plan.bare = bareEnds(*faded, control);
+    }
+    planned_ = true;
+    return &plan;
+}
+
+bool Presenter::slide(const Control& control, const QRectF& before, const QRectF& after, const QRectF& was) {
+    const QRectF now = control.designRect();
+    const SlidePlan* plan = planSlide(control, was, now);
+    if (!plan)
+        return false;
+    const Placement& placement = plan->placement;
+    const QRectF area = before | after;
+    const QRectF reach = area.adjusted(-plan->margin, -plan->margin, plan->margin, plan->margin);
+    for (const QRectF& above : plan->above) {
+        if (above.intersects(reach))
+            return false;
+    }
     const QPoint from = placement.point(was.topLeft());
     const QPoint to = placement.point(now.topLeft());
-    const QRect shownBefore = QRect(from, scaled.size()) & clip;
-    const QRect shownAfter = QRect(to, scaled.size()) & clip;
+    const QSize size = plan->scaled.size();
+    const QRect shownBefore = QRect(from, size) & plan->clip;
+    const QRect shownAfter = QRect(to, size) & plan->clip;
     const QPoint by = to - from;
-    const QColor bare = faded && plain != shown ? bareEnds(*faded, control) : QColor();
     // Shown only in the box's faded ends, with nothing else of the box there: the ends alone show it.
     const bool onlyInEnds = shownBefore.isEmpty() && shownAfter.isEmpty();
-    if (onlyInEnds && !bare.isValid())
+    if (onlyInEnds && !plan->bare.isValid())
         return false;
     // The bars repeat the design's edge: what moves there repaints.
     const QRect inside = placement.designOnDevice();
-    const QRect reached = onlyInEnds ? placement.rect(shown) : shownBefore | shownAfter;
-    if (inside != window_.bounds() && !inside.adjusted(1, 1, -1, -1).contains(reached))
+    const QRect reached = onlyInEnds ? placement.rect(plan->shown) : shownBefore | shownAfter;
+    if (inside != plan->bounds && !inside.adjusted(1, 1, -1, -1).contains(reached))
         return false;
     if (!onlyInEnds) {
         // Where it shows now and showed before, its pixels only moved.
@@ -204,33 +247,30 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         // What it brings into view are its own pixels; what it uncovers repaints.
         for (const QRect& rest : uncoveredBySlide(shownBefore, shownAfter, moved)) {
             if (shownAfter.contains(rest))
-                changes_.push_back({Kind::Put, rest, {}, scaled, rest.topLeft() - to, {}, {}});
+                changes_.push_back({Kind::Put, rest, {}, plan->scaled, rest.topLeft() - to, {}, {}});
             else
                 repaint(rest);
         }
     }
-    if (faded && plain != shown)
-        overlaySlide({*faded, shown, plain, bare}, scaled, to, area);
+    if (plan->faded)
+        overlaySlide(*plan, to, area);
     return true;
 }
 
-void Presenter::overlaySlide(const FadedBox& faded, const QImage& scaled, QPoint at, const QRectF& area) {
-    const auto& [box, shown, plain, bare] = faded;
-    const Placement placement = window_.placement();
+void Presenter::overlaySlide(const SlidePlan& plan, QPoint at, const QRectF& area) {
+    const QImage& scaled = plan.scaled;
     const QRect strip(at, scaled.size());
-    const QRectF ends[] = {QRectF(shown.topLeft(), QPointF(plain.left(), shown.bottom())),
-                           QRectF(QPointF(plain.right(), shown.top()), shown.bottomRight())};
-    for (std::size_t i = 0; i < std::size(ends); ++i) {
-        const QRectF& end = ends[i];
+    for (std::size_t i = 0; i < plan.ends.size(); ++i) {
+        const QRectF& end = plan.ends[i];
         if (end.width() <= 0 || !end.intersects(area))
             continue;
         // The end is the strip's pixels, and the box's bare colour where the strip leaves it, under the box's
         // overlay: put at once, without painting the form there. A box shown only in part paints its ends
         // elsewhere: it repaints.
-        const QRect device = placement.rect(end);
+        const QRect& device = plan.endsOnDevice[i];
         const bool filled = strip.contains(device);
-        if (shown != box.designRect() || (!filled && !bare.isValid())) {
-            invalidate(end);
+        if (!plan.wholeBox || (!filled && !plan.bare.isValid())) {
+            drawAnew(end);
             continue;
         }
         const QPoint from = device.topLeft() - at;
@@ -240,7 +280,7 @@ void Presenter::overlaySlide(const FadedBox& faded, const QImage& scaled, QPoint
             continue;
         // One the strip fills in part is sent each time: only filled ones are compared.
         sent = filled ? SentEnd{device, scaled.cacheKey(), from} : SentEnd{};
-        changes_.push_back({Kind::Put, device, {}, scaled, from, box.fadeOverlay(i, device.size()), bare});
+        changes_.push_back({Kind::Put, device, {}, scaled, from, plan.faded->fadeOverlay(i, device.size()), plan.bare});
     }
 }
 
@@ -249,6 +289,7 @@ void Presenter::openLayer(const QRect& clip) {
         return;
     layerAsked_ = true;
     sentEnds_ = {};
+    planned_ = false;
     layer_ = window_.openLayer(clip);
     screen_ = layer_.get();
     layerFor_ = window_.bounds();
@@ -261,6 +302,7 @@ void Presenter::dropMisplacedLayer() {
         return;
     layer_.reset();
     sentEnds_ = {};
+    planned_ = false;
     screen_ = nullptr;
     layerAsked_ = false;
     layerStale_ = {};

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRegion>
+#include <QVarLengthArray>
 #include <array>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@
 namespace platform {
 
 class Control;
+class Picture;
 class PictureBox;
 class ScaledPictures;
 
@@ -97,18 +99,34 @@ private:
         QImage overlay; // laid over a put's part: a faded end
         QColor bare;    // where a put's part reaches past its picture
     };
-    // A box with faded ends that a picture slides in: where it shows, where its children show plain, and the colour
-    // its ends show where the picture leaves them bare (invalid when it may show anything else there).
-    struct FadedBox {
-        const PictureBox& box;
-        QRectF shown;
-        QRectF plain;
+    // What a slide of a control's picture needs of the form but where the picture lies: the same from frame to
+    // frame, so worked out once, and again after anything else on the form changed or the window did.
+    struct SlidePlan {
+        const Control* control = nullptr;
+        const Picture* picture = nullptr;
+        QSizeF size;
+        QRect bounds; // the window's
+        Placement placement;
+        QImage scaled;
+        double margin = 0; // how far past its rectangle a picture may reach (design pixels)
+        QRectF shown;      // the box it slides in (design pixels)
+        QRect clip;        // where its pixels copy: the box but for its faded ends
+        // What paints above the control and meets the box.
+        QVarLengthArray<QRectF, 4> above;
+        // A box with faded ends: the ends, and the colour they show where the picture leaves them bare (invalid
+        // when the box may show anything else there).
+        const PictureBox* faded = nullptr;
+        std::array<QRectF, 2> ends;
+        std::array<QRect, 2> endsOnDevice;
+        bool wholeBox = false;
         QColor bare;
     };
 
     // The device pixels a change of `design` touches; at the design's edge the bars beyond it too.
     QRect deviceRect(const QRectF& design) const;
     void repaint(const QRect& device);
+    // Forgets what was kept of `design` and repaints it.
+    void drawAnew(const QRectF& design);
     // Where a control shown in `design` may draw: a scaled picture reaches a device pixel or so past its rectangle.
     QRect reach(const QRectF& design) const;
     // The looks of the moving and swapping controls that reach `device`.
@@ -122,9 +140,12 @@ private:
     // Moves the control's pixels on screen when that gives what a repaint would; false when it does not. It showed
     // in `before` and shows in `after`.
     bool slide(const Control& control, const QRectF& before, const QRectF& after, const QRectF& was);
+    // The plan for a slide of `control`, which lay at `was` and lies at `now`; null where its pixels cannot move on
+    // screen.
+    const SlidePlan* planSlide(const Control& control, const QRectF& was, const QRectF& now);
     // The ends of the box that it paints over its children (see PictureBox::plainRect), where they meet `area`,
-    // after a picture `scaled` slid to `at` within it.
-    void overlaySlide(const FadedBox& faded, const QImage& scaled, QPoint at, const QRectF& area);
+    // after the picture slid to `at` within it.
+    void overlaySlide(const SlidePlan& plan, QPoint at, const QRectF& area);
     // Where the window has no direct screen: a layer over `clip`, the box a picture slides in, once.
     void openLayer(const QRect& clip);
     // A window resized past its layer repaints whole: the layer goes with what it showed.
@@ -159,6 +180,9 @@ private:
         QPoint from;
     };
     std::array<SentEnd, 2> sentEnds_;
+    // The last slide's plan: any change on the form but that control's moves drops it.
+    SlidePlan plan_;
+    bool planned_ = false;
     ColumnRuns stripRuns_;
     RepaintMemo memo_;
     // The window's bounds what the memo keeps was drawn for.

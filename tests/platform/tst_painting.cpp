@@ -418,7 +418,9 @@ enum class Change {
     FadedStripEntersRight,
     FadedGapLeavesAnEnd,
     FadedStripEntersLeftEnd,
-    FadedStripEntersOverADrawing
+    FadedStripEntersOverADrawing,
+    FadedStripEntersAsItsBoxIsDrawnOn,
+    CoverShowsAsStripSlides
 };
 Q_DECLARE_METATYPE(Change)
 
@@ -465,6 +467,10 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         // Where the box shows a drawing, the strip's start in its end is drawn from the form.
         row("faded strip enters over a drawing")
             << Change::FadedStripEntersOverADrawing << device << true << false << 0;
+        // What a slide learnt of the form holds only until the form changes elsewhere.
+        row("faded strip enters as its box is drawn on")
+            << Change::FadedStripEntersAsItsBoxIsDrawnOn << device << true << false << 0;
+        row("cover shows as the strip slides") << Change::CoverShowsAsStripSlides << device << true << false << 2;
         // With a layer over the ticker's box, as on Wayland: the window itself copies nothing.
         row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << true << true << 0;
         row("layered, uncovered strip slides twice in a frame")
@@ -522,12 +528,12 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     PictureBox cover(form, QStringLiteral("cover")); // above the ticker's right end
     cover.move(1350, 1425, 600, 300);
     cover.setBackColor(Qt::darkRed);
-    const bool faded = change >= Change::FadedStripSlidesAcross;
+    const bool faded = change >= Change::FadedStripSlidesAcross && change != Change::CoverShowsAsStripSlides;
     if (faded) {
         ticker.setEdgeFade(20);
         // Over the whole box, its end, its start in the right end, its gap filling the left end until the last step,
-        // its start at the left end, or its start in the right end over a line drawn there.
-        const double starts[] = {-1500, -279 * 15, 85 * 15, -137 * 15, 21 * 15, 85 * 15};
+        // its start at the left end, or its start in the right end over a line drawn there, before or meanwhile.
+        const double starts[] = {-1500, -279 * 15, 85 * 15, -137 * 15, 21 * 15, 85 * 15, 85 * 15};
         strip.setLeft(starts[int(change) - int(Change::FadedStripSlidesAcross)]);
         if (change == Change::FadedGapLeavesAnEnd)
             strip.setPicture(withGap(strip.picture(), 100, 159));
@@ -535,7 +541,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
             ticker.line(1230, 0, 1470, 375, Qt::yellow);
     }
     cover.setVisible(change != Change::UncoveredStripSlides && change != Change::UncoveredStripSlidesTwiceInAFrame &&
-                     !faded);
+                     change != Change::CoverShowsAsStripSlides && !faded);
     form.show();
 
     screen.full();
@@ -557,6 +563,15 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         case Change::FadedStripEntersLeftEnd:
         case Change::FadedStripEntersOverADrawing:
             strip.setLeft(strip.left() - 15);
+            break;
+        case Change::FadedStripEntersAsItsBoxIsDrawnOn:
+            strip.setLeft(strip.left() - 15);
+            if (step == 1)
+                ticker.line(1210, 0, 1210, 375, Qt::yellow); // where the right end is still bare
+            break;
+        case Change::CoverShowsAsStripSlides:
+            strip.setLeft(strip.left() - 15);
+            cover.setVisible(step >= 1);
             break;
         case Change::UncoveredStripSlidesTwiceInAFrame:
             strip.setLeft(strip.left() - 15);
@@ -606,7 +621,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     // A box with faded ends and nothing but its back colour behind the strip shows it without drawing the form, in
     // the ends too, where the strip leaves them bare.
     if (faded)
-        QCOMPARE(screen.drawn == 0, change != Change::FadedStripEntersOverADrawing);
+        QCOMPARE(screen.drawn == 0,
+                 change != Change::FadedStripEntersOverADrawing && change != Change::FadedStripEntersAsItsBoxIsDrawnOn);
 }
 
 enum class Cycle {

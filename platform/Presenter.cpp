@@ -121,8 +121,13 @@ QRect Presenter::reach(const QRectF& design) const {
 RepaintMemo::State Presenter::stateIn(const QRect& device) const {
     RepaintMemo::State state;
     for (const Control* control : memo_.tracked()) {
-        if (!control->shownOnScreen() || !reach(control->visibleRect()).intersects(device))
+        if (!reach(control->visibleRect()).intersects(device))
             continue;
+        // A hidden control looks the same wherever it lies.
+        if (!control->shownOnScreen()) {
+            state.append({control, {}, nullptr});
+            continue;
+        }
         const auto* image = dynamic_cast<const Image*>(control);
         state.append({control, control->designRect(), image ? image->picture().get() : nullptr});
     }

@@ -129,7 +129,7 @@ private:
     void drawAnew(const QRectF& design);
     // Where a control shown in `design` may draw: a scaled picture reaches a device pixel or so past its rectangle.
     QRect reach(const QRectF& design) const;
-    // The looks of the moving and swapping controls that reach `device`.
+    // The looks of the moving and swapping controls that reach `device`, shown or hidden.
     RepaintMemo::State stateIn(const QRect& device) const;
     // Draws `band` from the form and puts it, or puts what was kept of it in the same state.
     void putDrawn(const QRect& band);

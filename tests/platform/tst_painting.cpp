@@ -630,6 +630,7 @@ enum class Cycle {
     TipBlinks,
     HandPokesAndTipBlinks,
     TipAndHandFlashOff,
+    TipAndHandBlinkOut,
     LabelBeneathChanges,
     TipHides,
     ShapeMovesIn
@@ -648,6 +649,8 @@ void TstPainting::statesThatComeBackAreNotDrawnAgain_data() {
         row("hand pokes and tip blinks") << Cycle::HandPokesAndTipBlinks << device << false;
         // Hidden for a moment and shown again, as the idle tip does when it starts over: the states come back.
         row("tip and hand flash off") << Cycle::TipAndHandFlashOff << device << false;
+        // Hidden, as nothing else there changed, comes back too.
+        row("tip and hand blink out") << Cycle::TipAndHandBlinkOut << device << false;
         // Anything else changing where they are is drawn: what was kept is out of date.
         row("label beneath changes") << Cycle::LabelBeneathChanges << device << true;
         row("tip hides") << Cycle::TipHides << device << true;
@@ -686,7 +689,7 @@ void TstPainting::statesThatComeBackAreNotDrawnAgain() {
     screen.full();
     screen.presented();
 
-    const bool pokes = cycle != Cycle::TipBlinks;
+    const bool pokes = cycle != Cycle::TipBlinks && cycle != Cycle::TipAndHandBlinkOut;
     const bool blinks =
         cycle == Cycle::TipBlinks || cycle == Cycle::HandPokesAndTipBlinks || cycle == Cycle::TipAndHandFlashOff;
     constexpr int Steps = 8, Late = 6;
@@ -699,6 +702,10 @@ void TstPainting::statesThatComeBackAreNotDrawnAgain() {
         if (cycle == Cycle::TipAndHandFlashOff && (step == Late - 2 || step == Late - 1)) {
             tip.setVisible(step == Late - 1);
             hand.setVisible(step == Late - 1);
+        }
+        if (cycle == Cycle::TipAndHandBlinkOut) {
+            tip.setVisible(step % 2 != 0);
+            hand.setVisible(step % 2 != 0);
         }
         if (step == Late) {
             if (cycle == Cycle::LabelBeneathChanges)

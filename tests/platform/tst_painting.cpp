@@ -405,6 +405,7 @@ enum class Change {
     StripSlidesOverTheWholeBox,
     StripWraps,
     CoverMovesAway,
+    CoverShowsAsStripSlides,
     BoxHides,
     LabelBeneathChanges,
     LabelBehindGlassChanges,
@@ -419,8 +420,7 @@ enum class Change {
     FadedGapLeavesAnEnd,
     FadedStripEntersLeftEnd,
     FadedStripEntersOverADrawing,
-    FadedStripEntersAsItsBoxIsDrawnOn,
-    CoverShowsAsStripSlides
+    FadedStripEntersAsItsBoxIsDrawnOn
 };
 Q_DECLARE_METATYPE(Change)
 
@@ -444,6 +444,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         row("strip slides over the whole box") << Change::StripSlidesOverTheWholeBox << device << true << false << 0;
         row("strip wraps") << Change::StripWraps << device << true << false << 0;
         row("cover moves away") << Change::CoverMovesAway << device << true << false << 0;
+        // Copied until the cover shows, as what a slide learnt of the form holds only until the form changes.
+        row("cover shows as the strip slides") << Change::CoverShowsAsStripSlides << device << true << false << 2;
         row("box hides") << Change::BoxHides << device << true << false << 0;
         row("label beneath changes") << Change::LabelBeneathChanges << device << true << false << 0;
         row("label behind glass changes") << Change::LabelBehindGlassChanges << device << true << false << 0;
@@ -467,10 +469,9 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         // Where the box shows a drawing, the strip's start in its end is drawn from the form.
         row("faded strip enters over a drawing")
             << Change::FadedStripEntersOverADrawing << device << true << false << 0;
-        // What a slide learnt of the form holds only until the form changes elsewhere.
+        // Drawn on while the strip slides, the end is no longer bare: from then on it is drawn from the form.
         row("faded strip enters as its box is drawn on")
             << Change::FadedStripEntersAsItsBoxIsDrawnOn << device << true << false << 0;
-        row("cover shows as the strip slides") << Change::CoverShowsAsStripSlides << device << true << false << 2;
         // With a layer over the ticker's box, as on Wayland: the window itself copies nothing.
         row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << true << true << 0;
         row("layered, uncovered strip slides twice in a frame")
@@ -528,7 +529,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     PictureBox cover(form, QStringLiteral("cover")); // above the ticker's right end
     cover.move(1350, 1425, 600, 300);
     cover.setBackColor(Qt::darkRed);
-    const bool faded = change >= Change::FadedStripSlidesAcross && change != Change::CoverShowsAsStripSlides;
+    const bool faded = change >= Change::FadedStripSlidesAcross;
     if (faded) {
         ticker.setEdgeFade(20);
         // Over the whole box, its end, its start in the right end, its gap filling the left end until the last step,
@@ -649,7 +650,7 @@ void TstPainting::statesThatComeBackAreNotDrawnAgain_data() {
         row("hand pokes and tip blinks") << Cycle::HandPokesAndTipBlinks << device << false;
         // Hidden for a moment and shown again, as the idle tip does when it starts over: the states come back.
         row("tip and hand flash off") << Cycle::TipAndHandFlashOff << device << false;
-        // Hidden, as nothing else there changed, comes back too.
+        // Hidden comes back as any other state, while nothing else there changes.
         row("tip and hand blink out") << Cycle::TipAndHandBlinkOut << device << false;
         // Anything else changing where they are is drawn: what was kept is out of date.
         row("label beneath changes") << Cycle::LabelBeneathChanges << device << true;

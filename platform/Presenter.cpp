@@ -135,7 +135,7 @@ RepaintMemo::State Presenter::stateIn(const QRect& device) const {
 }
 
 void Presenter::invalidate(const QRectF& design) {
-    planned_ = false;
+    plan_.control = nullptr;
     drawAnew(design);
 }
 
@@ -151,14 +151,14 @@ void Presenter::track(const Control& control, const QRectF& design) {
 }
 
 void Presenter::lookChanged(const Control& control, const QRectF& design) {
-    planned_ = false;
+    plan_.control = nullptr;
     track(control, control.visibleRect());
     repaint(deviceRect(design));
 }
 
 void Presenter::moved(const Control& control, const QRectF& before, const QRectF& was) {
     if (&control != plan_.control)
-        planned_ = false;
+        plan_.control = nullptr;
     const QRectF after = control.visibleRect();
     track(control, before | after);
     if (slide(control, before, after, was))
@@ -176,7 +176,7 @@ const Presenter::SlidePlan* Presenter::planSlide(const Control& control, const Q
     const PicturePtr picture = control.onlyPicture();
     if (!picture || was.size() != now.size())
         return nullptr;
-    if (planned_ && plan_.control == &control && plan_.picture == picture.get() && plan_.size == was.size() &&
+    if (plan_.control == &control && plan_.picture == picture.get() && plan_.size == was.size() &&
         plan_.bounds == window_.bounds())
         return &plan_;
     const Control* box = control.parent().asControl();
@@ -198,8 +198,8 @@ const Presenter::SlidePlan* Presenter::planSlide(const Control& control, const Q
     plan.scaled = pictures_.of(picture, placement.scale);
     plan.margin = placement.scale == 1.0 ? 0.0 : std::max(1.0, 1.0 / placement.scale);
     plan.shown = shown;
-    const QRectF reach = shown.adjusted(-plan.margin, -plan.margin, plan.margin, plan.margin);
-    plan.above = paintedAbove(control, box ? &reach : nullptr);
+    const QRectF aroundBox = shown.adjusted(-plan.margin, -plan.margin, plan.margin, plan.margin);
+    plan.above = paintedAbove(control, box ? &aroundBox : nullptr);
     const auto* faded = dynamic_cast<const PictureBox*>(box);
     // Pixels copy only where the box paints nothing over them; its faded ends blend the strip anew each time.
     const QRectF plain = faded ? faded->plainRect() : shown;
@@ -212,7 +212,6 @@ const Presenter::SlidePlan* Presenter::planSlide(const Control& control, const Q
         plan.wholeBox = shown == faded->designRect();
         plan.bare = bareEnds(*faded, control);
     }
-    planned_ = true;
     return &plan;
 }
 
@@ -223,9 +222,9 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
         return false;
     const Placement& placement = plan->placement;
     const QRectF area = before | after;
-    const QRectF reach = area.adjusted(-plan->margin, -plan->margin, plan->margin, plan->margin);
+    const QRectF around = area.adjusted(-plan->margin, -plan->margin, plan->margin, plan->margin);
     for (const QRectF& above : plan->above) {
-        if (above.intersects(reach))
+        if (above.intersects(around))
             return false;
     }
     const QPoint from = placement.point(was.topLeft());
@@ -294,7 +293,7 @@ void Presenter::openLayer(const QRect& clip) {
         return;
     layerAsked_ = true;
     sentEnds_ = {};
-    planned_ = false;
+    plan_.control = nullptr;
     layer_ = window_.openLayer(clip);
     screen_ = layer_.get();
     layerFor_ = window_.bounds();
@@ -307,7 +306,7 @@ void Presenter::dropMisplacedLayer() {
         return;
     layer_.reset();
     sentEnds_ = {};
-    planned_ = false;
+    plan_.control = nullptr;
     screen_ = nullptr;
     layerAsked_ = false;
     layerStale_ = {};

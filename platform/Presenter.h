@@ -102,7 +102,7 @@ private:
     // What a slide of a control's picture needs of the form but where the picture lies: the same from frame to
     // frame, so worked out once, and again after anything else on the form changed or the window did.
     struct SlidePlan {
-        const Control* control = nullptr;
+        const Control* control = nullptr; // none once the plan is dropped
         const Picture* picture = nullptr;
         QSizeF size;
         QRect bounds; // the window's
@@ -182,7 +182,6 @@ private:
     std::array<SentEnd, 2> sentEnds_;
     // The last slide's plan: any change on the form but that control's moves drops it.
     SlidePlan plan_;
-    bool planned_ = false;
     ColumnRuns stripRuns_;
     RepaintMemo memo_;
     // The window's bounds what the memo keeps was drawn for.

@@ -135,7 +135,7 @@ RepaintMemo::State Presenter::stateIn(const QRect& device) const {
 }
 
 void Presenter::invalidate(const QRectF& design) {
-    plan_.control = nullptr;
+    dropPlan();
     drawAnew(design);
 }
 
@@ -151,14 +151,14 @@ void Presenter::track(const Control& control, const QRectF& design) {
 }
 
 void Presenter::lookChanged(const Control& control, const QRectF& design) {
-    plan_.control = nullptr;
+    dropPlan();
     track(control, control.visibleRect());
     repaint(deviceRect(design));
 }
 
 void Presenter::moved(const Control& control, const QRectF& before, const QRectF& was) {
     if (&control != plan_.control)
-        plan_.control = nullptr;
+        dropPlan();
     const QRectF after = control.visibleRect();
     track(control, before | after);
     if (slide(control, before, after, was))
@@ -293,7 +293,7 @@ void Presenter::openLayer(const QRect& clip) {
         return;
     layerAsked_ = true;
     sentEnds_ = {};
-    plan_.control = nullptr;
+    dropPlan();
     layer_ = window_.openLayer(clip);
     screen_ = layer_.get();
     layerFor_ = window_.bounds();
@@ -306,7 +306,7 @@ void Presenter::dropMisplacedLayer() {
         return;
     layer_.reset();
     sentEnds_ = {};
-    plan_.control = nullptr;
+    dropPlan();
     screen_ = nullptr;
     layerAsked_ = false;
     layerStale_ = {};

@@ -143,6 +143,8 @@ private:
     // The plan for a slide of `control`, which lay at `was` and lies at `now`; null where its pixels cannot move on
     // screen.
     const SlidePlan* planSlide(const Control& control, const QRectF& was, const QRectF& now);
+    // Something the plan was worked out from changed: the next slide plans anew.
+    void dropPlan() { plan_.control = nullptr; }
     // The ends of the box that it paints over its children (see PictureBox::plainRect), where they meet `area`,
     // after the picture slid to `at` within it.
     void overlaySlide(const SlidePlan& plan, QPoint at, const QRectF& area);

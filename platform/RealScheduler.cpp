@@ -1,6 +1,7 @@
 // Timers on the Qt event loop. Each keeps its due time on a steady grid, so the one-second game clock does not drift.
 #include "platform/RealScheduler.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QVarLengthArray>
 
@@ -19,9 +20,24 @@ constexpr std::int64_t MostBehindMs = 200;
 
 RealScheduler::RealScheduler() {
     clock_.start();
-    wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&wakeUp_, &QTimer::timeout, &wakeUp_, [this] { fireDue(); });
+    QObject::connect(&wakeUp_, &QTimer::timeout, &wakeUp_, [this] {
+        // Where Qt puts a precise timer's next time-out.
+        const std::int64_t now = nowMs();
+        wakeUpDue_ += wakeUp_.interval();
+        if (wakeUpDue_ < now)
+            wakeUpDue_ = now + wakeUp_.interval();
+        fireDue();
+    });
+    wakeUpWhileWaiting_.setSingleShot(true);
+    wakeUpWhileWaiting_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wakeUpWhileWaiting_, &QTimer::timeout, &wakeUpWhileWaiting_, [this] { fireDue(); });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &wakeUp_, [this] {
+            if (handlersRunning_ > 0)
+                wakeWhileWaiting();
+        });
+    }
 }
 
 RealScheduler::~RealScheduler() = default;
@@ -72,10 +88,22 @@ const RealScheduler::Entry* RealScheduler::earliest() const {
 }
 
 void RealScheduler::wakeAtEarliest() {
-    if (const Entry* first = earliest())
-        wakeUp_.start(static_cast<int>(std::max<std::int64_t>(0, first->due - nowMs())));
-    else
+    const Entry* first = earliest();
+    if (!first) {
         wakeUp_.stop();
+        return;
+    }
+    const std::int64_t now = nowMs();
+    const std::int64_t due = std::max(now, first->due);
+    if (wakeUp_.isActive() && wakeUpDue_ == due)
+        return;
+    wakeUp_.start(static_cast<int>(due - now));
+    wakeUpDue_ = due;
+}
+
+void RealScheduler::wakeWhileWaiting() {
+    if (const Entry* first = earliest())
+        wakeUpWhileWaiting_.start(static_cast<int>(std::max<std::int64_t>(0, first->due - nowMs())));
 }
 
 void RealScheduler::fireDue() {
@@ -84,6 +112,11 @@ void RealScheduler::fireDue() {
         return;
     const std::int64_t firstDue = first->due;
     const std::int64_t now = nowMs();
+    // Woken early: after a nested event loop the held-back timer comes at once.
+    if (firstDue > now) {
+        wakeAtEarliest();
+        return;
+    }
     // A handful of timers are due at once: no allocation on each of the 40 wake-ups a second.
     struct Due {
         Entry was;
@@ -105,15 +138,18 @@ void RealScheduler::fireDue() {
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.was.due != b.was.due ? a.was.due < b.was.due : a.was.order < b.was.order;
     });
-    // Armed before the handlers run, so that one waiting in a nested event loop does not hold up the others.
+    // Armed before the handlers run, which start and stop timers and may wait in a nested event loop.
     wakeAtEarliest();
     // Handlers start and stop timers and let events run: fire only those still waiting for this very tick.
+    ++handlersRunning_;
     for (const Due& d : due) {
         const auto still = std::find_if(entries_.begin(), entries_.end(),
                                         [&](const Entry& e) { return e.order == d.was.order && e.due == d.next; });
         if (still != entries_.end())
             Scheduler::fire(*d.was.timer);
     }
+    if (--handlersRunning_ == 0)
+        wakeUpWhileWaiting_.stop();
 }
 
 } // namespace platform

@@ -36,14 +36,21 @@ private:
     // The timer due first; null when none runs.
     const Entry* earliest() const;
     // One Qt timer wakes the program at the earliest due time; the timers due within a moment of it fire on the
-    // same wake-up, so that timers of one interval and its multiples wake the program once, not once each.
+    // same wake-up, so that timers of one interval and its multiples wake the program once, not once each. It
+    // repeats, and is started anew only when the earliest due time leaves its beat.
     void wakeAtEarliest();
+    // Qt holds back a timer while its own handler runs: a handler waiting in a nested event loop has the others
+    // woken by a second timer.
+    void wakeWhileWaiting();
     void fireDue();
 
     QElapsedTimer clock_;
     std::vector<Entry> entries_;
     std::uint64_t order_ = 0;
     QTimer wakeUp_;
+    std::int64_t wakeUpDue_ = 0; // when wakeUp_ fires next, on nowMs()
+    QTimer wakeUpWhileWaiting_;
+    int handlersRunning_ = 0;
 };
 
 } // namespace platform

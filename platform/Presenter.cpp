@@ -243,11 +243,16 @@ bool Presenter::slide(const Control& control, const QRectF& before, const QRectF
     if (inside != plan->bounds && !inside.adjusted(1, 1, -1, -1).contains(reached))
         return false;
     if (!onlyInEnds) {
-        // Where it shows now and showed before, its pixels only moved.
-        const QRect moved = shownAfter & shownBefore.translated(by);
+        // Where it shows now and showed before, its pixels only moved; a screen that keeps the picture draws all
+        // that shows of it at once, whatever the window showed before.
+        const bool fromKept = screen_->keepsPictures();
+        const QRect moved = fromKept ? shownAfter : shownAfter & shownBefore.translated(by);
         if (moved.isEmpty())
             return false;
-        changes_.push_back({Kind::Copy, moved, by, {}, {}, {}, {}});
+        if (fromKept)
+            changes_.push_back({Kind::Put, moved, {}, plan->scaled, moved.topLeft() - to, {}, {}});
+        else
+            changes_.push_back({Kind::Copy, moved, by, {}, {}, {}, {}});
         // What it brings into view are its own pixels; what it uncovers repaints.
         for (const QRect& rest : uncoveredBySlide(shownBefore, shownAfter, moved)) {
             if (shownAfter.contains(rest))
@@ -381,14 +386,19 @@ void Presenter::send(const std::vector<Change>& changes) {
             dirty += change.device;
             break;
         case Kind::Put:
-            if (!direct.contains(change.device) ||
-                std::int64_t(change.device.width()) * change.device.height() > screen_->largestPut()) {
+            if (!direct.contains(change.device)) {
                 dirty += change.device;
                 break;
             }
+            // A part drawn from a kept picture sends no pixels, however large.
             if (!screen_->putPart(change.device.topLeft(), change.picture, QRect(change.from, change.device.size()),
-                                  change.overlay, change.bare))
+                                  change.overlay, change.bare)) {
+                if (std::int64_t(change.device.width()) * change.device.height() > screen_->largestPut()) {
+                    dirty += change.device;
+                    break;
+                }
                 screen_->put(change.device.topLeft(), pieceOf(change));
+            }
             sent = true;
             break;
         case Kind::Copy: {

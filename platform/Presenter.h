@@ -48,6 +48,9 @@ public:
                          QColor /*bare*/) {
         return false;
     }
+    // Whether `putPart` draws from pictures kept where the screen draws from: a part then costs one request
+    // whatever its size, and a sliding picture is drawn from it rather than moved on screen.
+    virtual bool keepsPictures() const { return false; }
     // Sends what was drawn.
     virtual void flush() = 0;
     // The largest image `put` takes, in pixels.

@@ -188,6 +188,8 @@ public:
         return true;
     }
 
+    bool keepsPictures() const override { return true; }
+
     void flush() override { xcb_flush(connection_); }
 
     int largestPut() const override { return largestPut_; }

@@ -1,4 +1,5 @@
 // Painting: layers in z-order, repaint of changed rectangles only, picture box surfaces.
+#include "platform/Blend.h"
 #include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -16,6 +17,11 @@
 #include <QWindow>
 
 using namespace platform;
+
+// How the presenter may draw on a test's window: into it directly, with what it shows readable back or covered;
+// drawing parts of pictures it keeps, as X11 does; or with a layer over a sliding picture's box, as on Wayland.
+enum class Drawn { Directly, Covered, FromKept, Layered };
+Q_DECLARE_METATYPE(Drawn)
 
 namespace {
 
@@ -85,11 +91,12 @@ int largestDifference(const QImage& a, const QImage& b) {
 // for the toolkit's window alone, and a sliding picture's box gets a real layer above it, as on Wayland.
 class Screen final : public FormHost, public PresentedWindow, public DirectScreen {
 public:
-    explicit Screen(QSize device, bool readable = true, bool layered = false)
-        : placement_(Placement::fitting(device)), image_(device, QImage::Format_RGB32), readable_(readable),
-          presenter_(*this, layered ? nullptr : this, pictures_) {
+    explicit Screen(QSize device, Drawn drawn = Drawn::Directly)
+        : placement_(Placement::fitting(device)), image_(device, QImage::Format_RGB32),
+          readable_(drawn != Drawn::Covered), keeps_(drawn == Drawn::FromKept),
+          presenter_(*this, drawn == Drawn::Layered ? nullptr : this, pictures_) {
         window_.setGeometry(QRect(QPoint(), device));
-        if (layered)
+        if (drawn == Drawn::Layered)
             window_.show();
     }
 
@@ -113,6 +120,8 @@ public:
     bool layered() const { return layer_; }
 
     int copies = 0;
+    // Parts of kept pictures drawn.
+    int parts = 0;
     // Parts drawn from the form for the presenter.
     mutable int drawn = 0;
 
@@ -167,6 +176,20 @@ public:
         QPainter(&image_).drawImage(source.topLeft() + delta, moving);
     }
     void put(QPoint at, const QImage& image) override { QPainter(&image_).drawImage(at, image); }
+    bool putPart(QPoint at, const QImage& picture, const QRect& part, const QImage& overlay, QColor bare) override {
+        if (!keeps_)
+            return false;
+        ++parts;
+        QImage piece(part.size(), QImage::Format_RGB32);
+        piece.fill(bare);
+        const QRect inPicture = part & picture.rect();
+        QPainter(&piece).drawImage(inPicture.topLeft() - part.topLeft(), picture.copy(inPicture));
+        if (!overlay.isNull())
+            layOver(piece, overlay);
+        put(at, piece);
+        return true;
+    }
+    bool keepsPictures() const override { return keeps_; }
     void flush() override {}
     // Small enough that a whole-form repaint goes through the toolkit's path.
     int largestPut() const override { return 1 << 16; }
@@ -176,6 +199,7 @@ private:
     Placement placement_;
     QImage image_;
     bool readable_;
+    bool keeps_;
     mutable ScaledPictures pictures_;
     QWindow window_;
     QWindow* layer_ = nullptr;
@@ -427,8 +451,7 @@ Q_DECLARE_METATYPE(Change)
 void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QSize>("device");
-    QTest::addColumn<bool>("readable");
-    QTest::addColumn<bool>("layered");
+    QTest::addColumn<Drawn>("drawn");
     QTest::addColumn<int>("copies");
     // At a scale of 1, at 1.40625 and at 1 with bars beside the design.
     for (const QSize device : {QSize(1024, 768), QSize(1920, 1080), QSize(1366, 768)}) {
@@ -436,53 +459,67 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
         const auto row = [&](const char* name) -> QTestData& { return QTest::newRow((name + at).constData()); };
         // The strip's pixels move on screen unless the screen cannot be read back (something covers the window);
         // a second slide in one frame copies what the first left on screen.
-        row("uncovered strip slides") << Change::UncoveredStripSlides << device << true << false << 3;
-        row("uncovered strip slides, window covered") << Change::UncoveredStripSlides << device << false << false << 0;
+        row("uncovered strip slides") << Change::UncoveredStripSlides << device << Drawn::Directly << 3;
+        row("uncovered strip slides, window covered") << Change::UncoveredStripSlides << device << Drawn::Covered << 0;
         row("uncovered strip slides twice in a frame")
-            << Change::UncoveredStripSlidesTwiceInAFrame << device << true << false << 6;
-        row("strip slides") << Change::StripSlides << device << true << false << 0;
-        row("strip slides over the whole box") << Change::StripSlidesOverTheWholeBox << device << true << false << 0;
-        row("strip wraps") << Change::StripWraps << device << true << false << 0;
-        row("cover moves away") << Change::CoverMovesAway << device << true << false << 0;
+            << Change::UncoveredStripSlidesTwiceInAFrame << device << Drawn::Directly << 6;
+        row("strip slides") << Change::StripSlides << device << Drawn::Directly << 0;
+        row("strip slides over the whole box") << Change::StripSlidesOverTheWholeBox << device << Drawn::Directly << 0;
+        row("strip wraps") << Change::StripWraps << device << Drawn::Directly << 0;
+        row("cover moves away") << Change::CoverMovesAway << device << Drawn::Directly << 0;
         // Copied until the cover shows, as what a slide learnt of the form holds only until the form changes.
-        row("cover shows as the strip slides") << Change::CoverShowsAsStripSlides << device << true << false << 2;
-        row("box hides") << Change::BoxHides << device << true << false << 0;
-        row("label beneath changes") << Change::LabelBeneathChanges << device << true << false << 0;
-        row("label behind glass changes") << Change::LabelBehindGlassChanges << device << true << false << 0;
-        row("shape slides diagonally") << Change::ShapeSlidesDiagonally << device << true << false << 0;
-        row("shape blinks") << Change::ShapeBlinks << device << true << false << 0;
-        row("line drawn on a box") << Change::LineDrawnOnABox << device << true << false << 0;
+        row("cover shows as the strip slides") << Change::CoverShowsAsStripSlides << device << Drawn::Directly << 2;
+        row("box hides") << Change::BoxHides << device << Drawn::Directly << 0;
+        row("label beneath changes") << Change::LabelBeneathChanges << device << Drawn::Directly << 0;
+        row("label behind glass changes") << Change::LabelBehindGlassChanges << device << Drawn::Directly << 0;
+        row("shape slides diagonally") << Change::ShapeSlidesDiagonally << device << Drawn::Directly << 0;
+        row("shape blinks") << Change::ShapeBlinks << device << Drawn::Directly << 0;
+        row("line drawn on a box") << Change::LineDrawnOnABox << device << Drawn::Directly << 0;
         // Its pixels move on screen too, unless bars beside the design repeat them.
         row("picture slides at the design's edge")
-            << Change::EdgeSlides << device << true << false << (device == QSize(1024, 768) ? 3 : 0);
+            << Change::EdgeSlides << device << Drawn::Directly << (device == QSize(1024, 768) ? 3 : 0);
         // More pixels than one put takes: it goes out in bands.
-        row("large picture changes") << Change::LargePictureChanges << device << true << false << 0;
+        row("large picture changes") << Change::LargePictureChanges << device << Drawn::Directly << 0;
         // Within a box with faded ends only what lies between the ends moves on screen; the ends blend anew.
-        row("faded strip slides across the box") << Change::FadedStripSlidesAcross << device << true << false << 3;
-        row("faded strip leaves through the left end") << Change::FadedStripLeavesLeft << device << true << false << 0;
+        row("faded strip slides across the box") << Change::FadedStripSlidesAcross << device << Drawn::Directly << 3;
+        row("faded strip leaves through the left end")
+            << Change::FadedStripLeavesLeft << device << Drawn::Directly << 0;
         row("faded strip enters through the right end")
-            << Change::FadedStripEntersRight << device << true << false << 0;
+            << Change::FadedStripEntersRight << device << Drawn::Directly << 0;
         // An end that shows the same pixels is not sent again; the first that differ are.
-        row("faded strip's gap leaves its left end") << Change::FadedGapLeavesAnEnd << device << true << false << 3;
+        row("faded strip's gap leaves its left end") << Change::FadedGapLeavesAnEnd << device << Drawn::Directly << 3;
         row("faded strip's start enters the left end")
-            << Change::FadedStripEntersLeftEnd << device << true << false << 3;
+            << Change::FadedStripEntersLeftEnd << device << Drawn::Directly << 3;
         // Where the box shows a drawing, the strip's start in its end is drawn from the form.
         row("faded strip enters over a drawing")
-            << Change::FadedStripEntersOverADrawing << device << true << false << 0;
+            << Change::FadedStripEntersOverADrawing << device << Drawn::Directly << 0;
         // Drawn on while the strip slides, the end is no longer bare: from then on it is drawn from the form.
         row("faded strip enters as its box is drawn on")
-            << Change::FadedStripEntersAsItsBoxIsDrawnOn << device << true << false << 0;
+            << Change::FadedStripEntersAsItsBoxIsDrawnOn << device << Drawn::Directly << 0;
+        // Where the screen keeps the strip, all that shows of it is drawn from there, whatever the window showed.
+        row("from kept, uncovered strip slides") << Change::UncoveredStripSlides << device << Drawn::FromKept << 0;
+        row("from kept, uncovered strip slides twice in a frame")
+            << Change::UncoveredStripSlidesTwiceInAFrame << device << Drawn::FromKept << 0;
+        row("from kept, cover shows as the strip slides")
+            << Change::CoverShowsAsStripSlides << device << Drawn::FromKept << 0;
+        if (device == QSize(1024, 768))
+            row("from kept, picture slides at the design's edge")
+                << Change::EdgeSlides << device << Drawn::FromKept << 0;
+        row("from kept, faded strip slides across the box")
+            << Change::FadedStripSlidesAcross << device << Drawn::FromKept << 0;
+        row("from kept, faded strip's gap leaves its left end")
+            << Change::FadedGapLeavesAnEnd << device << Drawn::FromKept << 0;
         // With a layer over the ticker's box, as on Wayland: the window itself copies nothing.
-        row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << true << true << 0;
+        row("layered, uncovered strip slides") << Change::UncoveredStripSlides << device << Drawn::Layered << 0;
         row("layered, uncovered strip slides twice in a frame")
-            << Change::UncoveredStripSlidesTwiceInAFrame << device << true << true << 0;
-        row("layered, strip slides") << Change::StripSlides << device << true << true << 0;
-        row("layered, strip wraps") << Change::StripWraps << device << true << true << 0;
-        row("layered, cover moves away") << Change::CoverMovesAway << device << true << true << 0;
-        row("layered, box hides") << Change::BoxHides << device << true << true << 0;
-        row("layered, label beneath changes") << Change::LabelBeneathChanges << device << true << true << 0;
+            << Change::UncoveredStripSlidesTwiceInAFrame << device << Drawn::Layered << 0;
+        row("layered, strip slides") << Change::StripSlides << device << Drawn::Layered << 0;
+        row("layered, strip wraps") << Change::StripWraps << device << Drawn::Layered << 0;
+        row("layered, cover moves away") << Change::CoverMovesAway << device << Drawn::Layered << 0;
+        row("layered, box hides") << Change::BoxHides << device << Drawn::Layered << 0;
+        row("layered, label beneath changes") << Change::LabelBeneathChanges << device << Drawn::Layered << 0;
         row("layered, faded strip slides across the box")
-            << Change::FadedStripSlidesAcross << device << true << true << 0;
+            << Change::FadedStripSlidesAcross << device << Drawn::Layered << 0;
     }
 }
 
@@ -491,11 +528,10 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll_data() {
 void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     QFETCH(Change, change);
     QFETCH(QSize, device);
-    QFETCH(bool, readable);
-    QFETCH(bool, layered);
+    QFETCH(Drawn, drawn);
     QFETCH(int, copies);
     TestRuntime t;
-    Screen screen(device, readable, layered);
+    Screen screen(device, drawn);
     Runtime runtime{t.scheduler, screen, t.display, t.dialogs, t.random, t.sound};
     Form form(runtime, QStringLiteral("f"));
     screen.setForm(form);
@@ -550,7 +586,7 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
     // A slide first, which gives the ticker's box its layer where the window has one.
     strip.setLeft(strip.left() - 15);
     screen.presented();
-    QCOMPARE(screen.layered(), layered);
+    QCOMPARE(screen.layered(), drawn == Drawn::Layered);
     screen.copies = 0;
     screen.drawn = 0;
     for (int step = 0; step < 3; ++step) {
@@ -619,6 +655,8 @@ void TstPainting::repaintingWhatChangedEqualsRepaintingAll() {
         QCOMPARE(largestDifference(partly, whole.full()), 0);
     }
     QCOMPARE(screen.copies, copies);
+    if (drawn == Drawn::FromKept)
+        QVERIFY(screen.parts > 0);
     // A box with faded ends and nothing but its back colour behind the strip shows it without drawing the form, in
     // the ends too, where the strip leaves them bare.
     if (faded)

@@ -1,9 +1,10 @@
 // Turns a form's changes into device pixels on the window. Changes collect during one pass of the event loop and
 // go out together. Where the window can be drawn on directly (X11), what changed is drawn into an image of its own
-// and sent as it is, and a picture sliding by whole device pixels is copied where it lies on screen with only what
-// it brings into view sent. Elsewhere the box a picture slides in gets a layer of its own, drawn on the same way,
-// where the window allows one (Wayland); every other change goes to the toolkit's repaint of the window. What is
-// drawn for states that come back (a hand poking to and fro, a picture blinking) is kept and put again as it was.
+// and sent as it is, and a picture sliding by whole device pixels is drawn from the copy the display keeps of it.
+// Elsewhere the box a picture slides in gets a layer of its own where the window allows one (Wayland), and there
+// the picture's pixels are copied where they lie, with only what it brings into view sent; every other change goes
+// to the toolkit's repaint of the window. What is drawn for states that come back (a hand poking to and fro, a
+// picture blinking) is kept and put again as it was.
 #pragma once
 
 #include "platform/ColumnRuns.h"

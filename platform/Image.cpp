@@ -9,7 +9,7 @@
 
 namespace platform {
 
-void Image::setPicture(PicturePtr picture) {
+void Image::setPicture(const PicturePtr& picture) {
     if (picture == picture_)
         return;
     // A blinking picture switches between two of one size: only where they differ changes on screen. One pixel
@@ -18,7 +18,7 @@ void Image::setPicture(PicturePtr picture) {
     if (picture && picture_ && picture->size() == picture_->size() &&
         QSizeF(width(), height()) == QSizeF(picture->size()) * u) {
         const QRect changed = picture_->differenceFrom(picture);
-        picture_ = std::move(picture);
+        picture_ = picture;
         if (!changed.isEmpty() && shownOnScreen()) {
             const QRectF at = QRectF(changed).translated(designRect().topLeft()).adjusted(-1, -1, 1, 1);
             form().lookChanged(*this, at.intersected(visibleRect()));
@@ -26,7 +26,7 @@ void Image::setPicture(PicturePtr picture) {
         return;
     }
     invalidate();
-    picture_ = std::move(picture);
+    picture_ = picture;
     if (picture_) {
         setSize(picture_->size().width() * u, picture_->size().height() * u);
     }

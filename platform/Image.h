@@ -12,7 +12,7 @@ public:
 
     const PicturePtr& picture() const { return picture_; }
     // Assigning a picture sizes the control to it, as an image that does not stretch does.
-    void setPicture(PicturePtr picture);
+    void setPicture(const PicturePtr& picture);
 
     // A picture button lights up a little while the pointer is over it and it is enabled.
     bool hoverHighlight() const { return hoverHighlight_; }

@@ -32,10 +32,11 @@ public:
     virtual ~DirectScreen() = default;
     // The device pixels it draws on; the rest of the window is left to the toolkit.
     virtual QRect area() const = 0;
-    // Whether what the window shows can be read back: the window is on screen and nothing covers it.
-    virtual bool readable() const = 0;
-    // Moves the window's pixels in `source` (device pixels) by `delta`.
-    virtual void copy(const QRect& source, QPoint delta) = 0;
+    // Whether what the window shows can be read back: the window is on screen and nothing covers it. A screen that
+    // keeps pictures (see keepsPictures) is never read back.
+    virtual bool readable() const { return false; }
+    // Moves the window's pixels in `source` (device pixels) by `delta`; asked only of a readable screen.
+    virtual void copy(const QRect& /*source*/, QPoint /*delta*/) {}
     // Sends or draws `image` before it returns: the image may be drawn into again afterwards.
     virtual void put(QPoint at, const QImage& image) = 0;
     // As `put`, for an image that stays as it is and comes back: the screen may keep it where it draws from, so

@@ -1,12 +1,9 @@
-// Drawing on an X11 window over the toolkit's connection: images put straight into the window, copies within it,
-// pictures kept on the display and blended there (the RENDER extension), and whether anything covers the window,
-// from the display's visibility notices.
+// Drawing on an X11 window over the toolkit's connection: images put straight into the window, and pictures kept
+// on the display, copied from and blended there (the RENDER extension).
 #include "platform/X11Screen.h"
 
 #include "platform/RepaintMemo.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QVarLengthArray>
@@ -107,19 +104,17 @@ BlendFormats findBlendFormats(xcb_connection_t* connection, xcb_visualid_t visua
     return found.window && found.argb ? found : BlendFormats{};
 }
 
-class X11Screen final : public DirectScreen, private QAbstractNativeEventFilter {
+class X11Screen final : public DirectScreen {
 public:
     X11Screen(xcb_connection_t* connection, xcb_window_t window, xcb_visualid_t visual, int largestPut)
         : connection_(connection), window_(window), visual_(visual), gc_(xcb_generate_id(connection)),
           largestPut_(largestPut) {
-        // A copy never asks for the parts it could not read: it happens only while nothing covers the window.
+        // A copy from a kept pixmap never lacks pixels: no events to say so.
         const uint32_t noExposures = 0;
         xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     ~X11Screen() override {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
         for (const std::vector<Kept>* kept : {&parted_, &puts_}) {
             for (const Kept& k : *kept)
                 forget(k);
@@ -131,13 +126,6 @@ public:
 
     // All of the window: the display's coordinates are 16 bits.
     QRect area() const override { return QRect(0, 0, INT16_MAX, INT16_MAX); }
-    bool readable() const override { return unobscured_; }
-
-    void copy(const QRect& source, QPoint delta) override {
-        xcb_copy_area(connection_, window_, window_, gc_, int16_t(source.x()), int16_t(source.y()),
-                      int16_t(source.x() + delta.x()), int16_t(source.y() + delta.y()), uint16_t(source.width()),
-                      uint16_t(source.height()));
-    }
 
     void put(QPoint at, const QImage& image) override {
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, uint16_t(image.width()),
@@ -195,18 +183,6 @@ public:
     int largestPut() const override { return largestPut_; }
 
 private:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_VISIBILITY_NOTIFY) {
-            const auto* notice = reinterpret_cast<const xcb_visibility_notify_event_t*>(event);
-            if (notice->window == window_)
-                unobscured_ = notice->state == XCB_VISIBILITY_UNOBSCURED;
-        }
-        return false;
-    }
-
     // The ticker's strip and its two ends' overlays, and room for pictures sliding beside it.
     static constexpr std::size_t MostParted = 6;
 
@@ -289,7 +265,6 @@ private:
     xcb_render_picture_t windowPicture_ = 0;
     std::vector<Kept> parted_;
     std::vector<Kept> puts_;
-    bool unobscured_ = false;
 };
 
 } // namespace
@@ -309,8 +284,6 @@ std::unique_ptr<DirectScreen> openX11Screen(QWidget& window) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     if (!takesRgb32(setup, findVisual(setup, attributes->visual), geometry->depth))
         return nullptr;
-    const uint32_t events = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &events);
     // A request is counted in 4-byte units, as many as the pixels of an image; the put request's header takes 6.
     const int largestPut = int(std::min<uint32_t>(1u << 16, xcb_get_maximum_request_length(connection) - 6));
     return std::make_unique<X11Screen>(connection, id, attributes->visual, largestPut);

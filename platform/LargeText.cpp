@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace platform {
 
 bool LargeText::takes(const QFont& font, double scale) {
@@ -46,13 +48,31 @@ void LargeText::draw(QPainter& device, const QTransform& toDevice, const QRectF&
 const LargeText::Glyph& LargeText::glyph(const QRawFont& font, quint32 index, double scale, QColor colour) {
     // A window gone to another screen draws at another scale: what was filled for the old one goes.
     if (scale != scale_) {
+        coverage_.clear();
         glyphs_.clear();
         scale_ = scale;
     }
-    const Key key{font.familyName(), font.styleName(), font.pixelSize(), font.weight(), int(font.style()), index,
-                  colour.rgba()};
+    const FontKey fontKey{font.familyName(), font.styleName(), font.pixelSize(), font.weight(), int(font.style())};
+    const std::tuple key{fontKey, index, colour.rgba()};
     if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
+    const Glyph& covered = coverage(font, fontKey, index, scale);
+    Glyph made{covered.image, covered.offset};
+    if (!made.image.isNull()) {
+        made.image = QImage(covered.image.size(), QImage::Format_ARGB32_Premultiplied);
+        made.image.fill(colour);
+        QPainter painter(&made.image);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, covered.image);
+    }
+    return glyphs_.emplace(key, std::move(made)).first->second;
+}
+
+const LargeText::Glyph& LargeText::coverage(const QRawFont& font, const FontKey& key, quint32 index, double scale) {
+    if (const auto found = coverage_.find({key, index}); found != coverage_.end())
+        return found->second;
+    const bool newFont = std::none_of(coverage_.begin(), coverage_.end(),
+                                      [&](const auto& kept) { return std::get<0>(kept.first) == key; });
     QPainterPath outline = QTransform::fromScale(scale, scale).map(font.pathForGlyph(index));
     // As the toolkit fills text: overlapping contours of a glyph add up.
     outline.setFillRule(Qt::WindingFill);
@@ -64,10 +84,17 @@ const LargeText::Glyph& LargeText::glyph(const QRawFont& font, quint32 index, do
         QPainter painter(&made.image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(-bounds.topLeft());
-        painter.fillPath(outline, colour);
+        painter.fillPath(outline, Qt::white);
         made.offset = bounds.topLeft();
     }
-    return glyphs_.emplace(key, std::move(made)).first->second;
+    const Glyph& kept = coverage_.emplace(std::tuple{key, index}, std::move(made)).first->second;
+    // Numbers change from second to second: a font's digits are filled with its first glyph, not each in the
+    // moment it first shows.
+    if (newFont) {
+        for (const quint32 digit : font.glyphIndexesForString(QStringLiteral("0123456789")))
+            coverage(font, key, digit, scale);
+    }
+    return kept;
 }
 
 } // namespace platform

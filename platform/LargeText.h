@@ -33,11 +33,16 @@ private:
         QImage image;
         QPoint offset; // of the image's corner from the glyph's origin
     };
-    const Glyph& glyph(const QRawFont& font, quint32 index, double scale, QColor colour);
+    // By face, style, pixel size, weight and slant.
+    using FontKey = std::tuple<QString, QString, double, int, int>;
 
-    // By face, style, pixel size, weight, slant, glyph and colour, for one scale at a time.
-    using Key = std::tuple<QString, QString, double, int, int, quint32, QRgb>;
-    std::map<Key, Glyph> glyphs_;
+    const Glyph& glyph(const QRawFont& font, quint32 index, double scale, QColor colour);
+    // Where the glyph covers, in white: filled from its outline once, whatever colours it is drawn in.
+    const Glyph& coverage(const QRawFont& font, const FontKey& key, quint32 index, double scale);
+
+    // For one scale at a time.
+    std::map<std::tuple<FontKey, quint32>, Glyph> coverage_;
+    std::map<std::tuple<FontKey, quint32, QRgb>, Glyph> glyphs_;
     double scale_ = 0;
 };
 

@@ -1,6 +1,6 @@
-// Text too large for the toolkit's glyph cache. Above 64 device pixels Qt fills each glyph's outline on every draw:
-// the trading screen's clock at 3840 x 2160 cost about a millisecond a second that way. Here each glyph is filled
-// once, at the device's resolution, and copied from then on.
+// Text too large for the toolkit's glyph cache. Above 64 device pixels Qt fills each glyph's outline on every draw: a
+// clock at 3840 x 2160 cost about a millisecond a second that way. Here each glyph is filled once, at the device's
+// resolution, and copied from then on.
 #pragma once
 
 #include <QColor>

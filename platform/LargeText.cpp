@@ -57,8 +57,8 @@ const LargeText::Glyph& LargeText::glyph(const QRawFont& font, quint32 index, do
     if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
     const Glyph& covered = coverage(font, fontKey, index, scale);
-    Glyph made{covered.image, covered.offset};
-    if (!made.image.isNull()) {
+    Glyph made{{}, covered.offset};
+    if (!covered.image.isNull()) {
         made.image = QImage(covered.image.size(), QImage::Format_ARGB32_Premultiplied);
         made.image.fill(colour);
         QPainter painter(&made.image);

@@ -95,10 +95,12 @@ void TstLargeText::drawsAsTheToolkit() {
     }
     QImage filledOnce = blank();
     platform::LargeText large;
-    for (int round = 0; round < 2; ++round) { // the second from the glyphs kept
+    // In another colour first: the glyphs of the pen's colour come from the outlines filled then, and the last round
+    // from those glyphs as kept.
+    for (const QColor pen : {QColor(Qt::magenta), colour, colour}) {
         filledOnce = blank();
         QPainter p(&filledOnce);
-        large.draw(p, toDevice, rect, flags, font, colour, text);
+        large.draw(p, toDevice, rect, flags, font, pen, text);
     }
 
     const Ink expected = inkOf(byToolkit);

@@ -56,7 +56,7 @@ const LargeText::Glyph& LargeText::glyph(const QRawFont& font, quint32 index, do
     const std::tuple key{fontKey, index, colour.rgba()};
     if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
-    const Glyph& covered = coverage(font, fontKey, index, scale);
+    const Glyph& covered = coverage(font, fontKey, index);
     Glyph made{{}, covered.offset};
     if (!covered.image.isNull()) {
         made.image = QImage(covered.image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -68,12 +68,12 @@ const LargeText::Glyph& LargeText::glyph(const QRawFont& font, quint32 index, do
     return glyphs_.emplace(key, std::move(made)).first->second;
 }
 
-const LargeText::Glyph& LargeText::coverage(const QRawFont& font, const FontKey& key, quint32 index, double scale) {
+const LargeText::Glyph& LargeText::coverage(const QRawFont& font, const FontKey& key, quint32 index) {
     if (const auto found = coverage_.find({key, index}); found != coverage_.end())
         return found->second;
     const bool newFont = std::none_of(coverage_.begin(), coverage_.end(),
                                       [&](const auto& kept) { return std::get<0>(kept.first) == key; });
-    QPainterPath outline = QTransform::fromScale(scale, scale).map(font.pathForGlyph(index));
+    QPainterPath outline = QTransform::fromScale(scale_, scale_).map(font.pathForGlyph(index));
     // As the toolkit fills text: overlapping contours of a glyph add up.
     outline.setFillRule(Qt::WindingFill);
     Glyph made;
@@ -92,7 +92,7 @@ const LargeText::Glyph& LargeText::coverage(const QRawFont& font, const FontKey&
     // moment it first shows.
     if (newFont) {
         for (const quint32 digit : font.glyphIndexesForString(QStringLiteral("0123456789")))
-            coverage(font, key, digit, scale);
+            coverage(font, key, digit);
     }
     return kept;
 }

@@ -37,8 +37,9 @@ private:
     using FontKey = std::tuple<QString, QString, double, int, int>;
 
     const Glyph& glyph(const QRawFont& font, quint32 index, double scale, QColor colour);
-    // Where the glyph covers, in white: filled from its outline once, whatever colours it is drawn in.
-    const Glyph& coverage(const QRawFont& font, const FontKey& key, quint32 index, double scale);
+    // Where the glyph covers, in white, at the current scale: filled from its outline once, whatever colours it is
+    // drawn in.
+    const Glyph& coverage(const QRawFont& font, const FontKey& key, quint32 index);
 
     // For one scale at a time.
     std::map<std::tuple<FontKey, quint32>, Glyph> coverage_;

@@ -86,6 +86,9 @@ QColor bareEnds(const PictureBox& box, const Control& picture) {
 } // namespace
 
 QRect Presenter::deviceRect(const QRectF& design) const {
+    // A control outside its box shows nowhere: at the design's edge, its empty rectangle would reach into the bars.
+    if (design.isEmpty())
+        return {};
     const Placement placement = window_.placement();
     QRect device = placement.touched(design);
     // The bars repeat the design's edge.
@@ -115,7 +118,8 @@ void Presenter::forgetEndsIn(const QRect& device) {
 }
 
 QRect Presenter::reach(const QRectF& design) const {
-    return deviceRect(design).adjusted(-2, -2, 2, 2);
+    const QRect device = deviceRect(design);
+    return device.isEmpty() ? device : device.adjusted(-2, -2, 2, 2);
 }
 
 RepaintMemo::State Presenter::stateIn(const QRect& device) const {

@@ -218,6 +218,7 @@ private Q_SLOTS:
     void pictureBoxSurfaceKeepsDrawing();
     void pictureBoxShowsTheSameWhenItsSurfaceIsMadeLate();
     void slideCopiesOnlyWhatNothingCovers();
+    void pictureOutsideItsBoxDrawsNothing();
     void edgeFadeBlendsChildrenIntoTheBackColour();
     void blinkingPictureRepaintsOnlyWhereItsPhasesDiffer();
     void repaintingWhatChangedEqualsRepaintingAll_data();
@@ -378,6 +379,29 @@ void TstPainting::slideCopiesOnlyWhatNothingCovers() {
         screen.presented();
         QCOMPARE(screen.copies, before + (step.covered ? 0 : 1));
     }
+}
+
+void TstPainting::pictureOutsideItsBoxDrawsNothing() {
+    TestRuntime t;
+    // Scaled and centred, with bars beside the design.
+    Screen screen({1920, 1080});
+    Runtime runtime{t.scheduler, screen, t.display, t.dialogs, t.random, t.sound};
+    Form form(runtime, QStringLiteral("f"));
+    screen.setForm(form);
+    PictureBox box(form, QStringLiteral("box"));
+    box.move(150, 1500, 1500, 375);
+    Image strip(box, QStringLiteral("strip"));
+    strip.setPicture(solid(Qt::blue, {300, 25}));
+    strip.move(3000, 0); // past the box's right edge
+    form.show();
+    screen.full();
+    screen.presented();
+    const int drawnBefore = screen.drawn;
+
+    // A ticker's strip that starts again from beyond its box.
+    strip.move(4500, 0);
+    screen.presented();
+    QCOMPARE(screen.drawn, drawnBefore);
 }
 
 void TstPainting::edgeFadeBlendsChildrenIntoTheBackColour() {

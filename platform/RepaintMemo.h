@@ -24,8 +24,8 @@ public:
         bool operator==(const Look&) const = default;
     };
     using State = QVarLengthArray<Look, 4>;
-    // A blinking tip's parts and its hand's two places, at any scale.
-    static constexpr std::size_t MostKept = 12;
+    // The idle trading screen's tip, hand and prompt come back in thirteen parts and states, at any scale.
+    static constexpr std::size_t MostKept = 16;
 
     // The controls whose looks make up a state: those of the window's form, which live while it is shown.
     const std::vector<const Control*>& tracked() const { return tracked_; }

@@ -24,7 +24,8 @@ public:
         bool operator==(const Look&) const = default;
     };
     using State = QVarLengthArray<Look, 4>;
-    // The idle trading screen's tip, hand and prompt come back in thirteen parts and states, at any scale.
+    // A tip shown, hidden and blinking between two pictures, a hand poking beside it and a prompt: thirteen parts
+    // in their states on the busiest form, at any scale.
     static constexpr std::size_t MostKept = 16;
 
     // The controls whose looks make up a state: those of the window's form, which live while it is shown.

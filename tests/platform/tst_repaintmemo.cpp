@@ -8,13 +8,12 @@ using namespace platform;
 class TstRepaintMemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void idleTradingScreenCycleIsKeptWhole();
+    void thirteenPartsThatComeBackAreKeptWhole();
 };
 
-// The idle trading screen comes back to thirteen parts in their states: the tip's two bands shown in either
-// picture and hidden, the hand's places and the prompt's. With fewer kept, each cycle pushes out the part it
-// needs next, and every one is drawn anew.
-void TstRepaintMemo::idleTradingScreenCycleIsKeptWhole() {
+// A tip's two bands shown in either picture and hidden, a hand's places and a prompt's: thirteen parts in their
+// states that come back. With fewer kept, each cycle pushes out the part it needs next, and every one is drawn anew.
+void TstRepaintMemo::thirteenPartsThatComeBackAreKeptWhole() {
     constexpr int Parts = 13;
     RepaintMemo memo;
     QImage drawn(8, 8, QImage::Format_RGB32);

@@ -16,9 +16,9 @@ private Q_SLOTS:
 void TstRepaintMemo::thirteenPartsThatComeBackAreKeptWhole() {
     constexpr int Parts = 13;
     RepaintMemo memo;
-    QImage drawn(8, 8, QImage::Format_RGB32);
+    const QImage drawn(8, 8, QImage::Format_RGB32);
     const auto partAt = [](int i) { return QRect(i * 10, 0, 8, 8); };
-    const auto stateOf = [&](int i) { return RepaintMemo::State{{nullptr, QRectF(i, 0, 1, 1), nullptr}}; };
+    const auto stateOf = [](int i) { return RepaintMemo::State{{nullptr, QRectF(i, 0, 1, 1), nullptr}}; };
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < Parts; ++i) {
             if (!memo.find(partAt(i), stateOf(i)))

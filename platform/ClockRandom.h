@@ -3,7 +3,7 @@
 
 #include "platform/RandomSource.h"
 
-#include <random>
+#include <cstdint>
 
 namespace platform {
 
@@ -14,7 +14,9 @@ public:
     float draw() override;
 
 private:
-    std::mt19937 engine_;
+    // The game reseeds before nearly every draw, several times a second: the state is one word, so a reseed costs
+    // nothing, and each draw mixes it fully, so nearby clock readings give unrelated values.
+    std::uint64_t state_ = 0;
 };
 
 } // namespace platform

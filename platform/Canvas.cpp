@@ -1,6 +1,7 @@
 // Painting at the device's resolution.
 #include "platform/Canvas.h"
 
+#include "platform/FigureText.h"
 #include "platform/Form.h"
 #include "platform/ScaledPictures.h"
 
@@ -97,8 +98,12 @@ void Canvas::drawText(const QRectF& design, int flags, const QFont& font, QColor
         return;
     }
     QPainter& painter = designPainter();
-    painter.setFont(font);
     painter.setPen(colour);
+    if (const std::optional<Figures> figures = setFigures(font, text)) {
+        drawFigures(painter, design, flags, *figures);
+        return;
+    }
+    painter.setFont(font);
     painter.drawText(design, flags, text);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Container.h"
+#include "platform/FigureText.h"
 
 #include <QFontMetricsF>
 
@@ -64,8 +65,10 @@ void Label::fitToCaption() {
     if (!autoSize_)
         return;
     const QFontMetricsF metrics(qfont_);
+    const std::optional<Figures> figures = setFigures(qfont_, caption_);
+    const double width = figures ? figures->width : metrics.horizontalAdvance(caption_);
     const double u = parent().unitsPerPixel();
-    setSize(std::ceil(metrics.horizontalAdvance(caption_)) * u, std::ceil(metrics.height()) * u);
+    setSize(std::ceil(width) * u, std::ceil(metrics.height()) * u);
 }
 
 void Label::paint(Canvas& canvas) const {

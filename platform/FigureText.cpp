@@ -10,11 +10,10 @@
 namespace platform {
 namespace {
 
-// No pair of these is kerned or joined in a text face, so their advances alone place them.
+// In the faces the game carries, figures and the signs beside them are not kerned: their advances alone place them.
 bool onlyFigures(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.' || c == u',' || c == u':' || c == u' ';
-    });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                          [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+'; });
 }
 
 // As the text engine takes a position to its 1/64 pixel units: toward zero.

@@ -17,7 +17,7 @@ struct Figures {
     double width = 0;
 };
 
-// `text` set as the toolkit sets it, if it is made of figures, signs and spaces that the font's first face has.
+// `text` set as the toolkit sets it, if it is made of figures and signs that the font's first face has.
 std::optional<Figures> setFigures(const QFont& font, const QString& text);
 
 // Draws `figures` in `rect` as QPainter::drawText(rect, flags, text) would, pixel for pixel, for one line set at the

@@ -34,7 +34,7 @@ void TstFigureText::drawsAsTheToolkit() {
     const QTransform toDevice = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-7.0, -3.0);
     const QRectF rect(13.3, 5.6, 150.7, 30);
     for (const QString& text : {QStringLiteral("0"), QStringLiteral("4898"), QStringLiteral("1000000"),
-                                QStringLiteral("-12345"), QStringLiteral("+3.14"), QStringLiteral("2:05, 10 ")}) {
+                                QStringLiteral("-12345"), QStringLiteral("+314")}) {
         const std::optional<Figures> figures = setFigures(font, text);
         QVERIFY2(figures, qPrintable(text));
         QCOMPARE(figures->width, QFontMetricsF(font).horizontalAdvance(text));
@@ -60,8 +60,8 @@ void TstFigureText::drawsAsTheToolkit() {
 
 void TstFigureText::leavesOtherTextToTheToolkit() {
     const QFont font = makeFont({QStringLiteral("Verdana"), 10, true, false});
-    for (const QString& text :
-         {QString(), QStringLiteral("剩余时间"), QStringLiteral("Yield 12.5%"), QStringLiteral("AV")})
+    for (const QString& text : {QString(), QStringLiteral("剩余时间"), QStringLiteral("Yield 12.5%"),
+                                QStringLiteral("3.14"), QStringLiteral("10 000")})
         QVERIFY2(!setFigures(font, text), qPrintable(text));
 }
 

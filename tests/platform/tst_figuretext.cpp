@@ -33,6 +33,18 @@ void TstFigureText::drawsAsTheToolkit() {
     // Away from whole pixels, as labels in a window drawn from a corner other than the design's.
     const QTransform toDevice = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-7.0, -3.0);
     const QRectF rect(13.3, 5.6, 150.7, 30);
+    // On white, in the painter's transform, pen and font, as a label is drawn.
+    const auto drawn = [&](const auto& draw) {
+        QImage image(400, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setTransform(toDevice);
+        p.setPen(QColor(0x00, 0x80, 0x00));
+        p.setFont(font);
+        draw(p);
+        p.end();
+        return image;
+    };
     for (const QString& text : {QStringLiteral("0"), QStringLiteral("4898"), QStringLiteral("1000000"),
                                 QStringLiteral("-12345"), QStringLiteral("+314")}) {
         const std::optional<Figures> figures = setFigures(font, text);
@@ -40,19 +52,8 @@ void TstFigureText::drawsAsTheToolkit() {
         QCOMPARE(figures->width, QFontMetricsF(font).horizontalAdvance(text));
         for (const int alignment : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}) {
             const int flags = Qt::AlignTop | Qt::TextSingleLine | alignment;
-            QImage byToolkit(400, 80, QImage::Format_RGB32);
-            byToolkit.fill(Qt::white);
-            QImage set = byToolkit;
-            for (QImage* image : {&byToolkit, &set}) {
-                QPainter p(image);
-                p.setTransform(toDevice);
-                p.setPen(QColor(0x00, 0x80, 0x00));
-                p.setFont(font);
-                if (image == &set)
-                    drawFigures(p, rect, flags, *figures);
-                else
-                    p.drawText(rect, flags, text);
-            }
+            const QImage byToolkit = drawn([&](QPainter& p) { p.drawText(rect, flags, text); });
+            const QImage set = drawn([&](QPainter& p) { drawFigures(p, rect, flags, *figures); });
             QVERIFY2(set == byToolkit, qPrintable(QStringLiteral("'%1', alignment %2").arg(text).arg(alignment)));
         }
     }

@@ -157,16 +157,11 @@ public:
         if (inPicture != part)
             fill(QRegion(part.translated(shift)) - inPicture.translated(shift), bare);
         if (!inPicture.isEmpty()) {
-            const Kept under = keep(parted_, MostParted, picture, 24, blend_.window);
+            // Copied, overlaid or not: the display keeps the requests' order, and a copy costs less than a blend.
+            const xcb_pixmap_t under = keep(parted_, MostParted, picture, 24, 0).pixmap;
             const QPoint to = inPicture.topLeft() + shift;
-            const auto x = int16_t(inPicture.x()), y = int16_t(inPicture.y());
-            const auto width = uint16_t(inPicture.width()), height = uint16_t(inPicture.height());
-            if (overlaid)
-                xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, under.picture, XCB_NONE, windowPicture_, x, y,
-                                     0, 0, int16_t(to.x()), int16_t(to.y()), width, height);
-            else
-                xcb_copy_area(connection_, under.pixmap, window_, gc_, x, y, int16_t(to.x()), int16_t(to.y()), width,
-                              height);
+            xcb_copy_area(connection_, under, window_, gc_, int16_t(inPicture.x()), int16_t(inPicture.y()),
+                          int16_t(to.x()), int16_t(to.y()), uint16_t(inPicture.width()), uint16_t(inPicture.height()));
         }
         if (overlaid) {
             const xcb_render_picture_t over = keep(parted_, MostParted, overlay, 32, blend_.argb).picture;

@@ -20,23 +20,20 @@ constexpr std::int64_t MostBehindMs = 200;
 
 RealScheduler::RealScheduler() {
     clock_.start();
-    wakeUp_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&wakeUp_, &QTimer::timeout, &wakeUp_, [this] {
-        // Where Qt puts a precise timer's next time-out.
-        const std::int64_t now = nowMs();
-        wakeUpDue_ += wakeUp_.interval();
-        if (wakeUpDue_ < now)
-            wakeUpDue_ = now + wakeUp_.interval();
-        fireDue();
-    });
-    wakeUpWhileWaiting_.setSingleShot(true);
-    wakeUpWhileWaiting_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&wakeUpWhileWaiting_, &QTimer::timeout, &wakeUpWhileWaiting_, [this] { fireDue(); });
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &wakeUp_, [this] {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &timerEvents_, [this] {
             if (handlersRunning_ > 0)
                 wakeWhileWaiting();
         });
+    }
+}
+
+void RealScheduler::TimerEvents::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == scheduler_.wakeUp_.timerId()) {
+        scheduler_.wokenOnBeat();
+    } else if (event->timerId() == scheduler_.wakeUpWhileWaiting_.timerId()) {
+        scheduler_.wakeUpWhileWaiting_.stop();
+        scheduler_.fireDue();
     }
 }
 
@@ -97,13 +94,24 @@ void RealScheduler::wakeAtEarliest() {
     const std::int64_t due = std::max(now, first->due);
     if (wakeUp_.isActive() && wakeUpDue_ == due)
         return;
-    wakeUp_.start(static_cast<int>(due - now));
+    wakeUpInterval_ = static_cast<int>(due - now);
+    wakeUp_.start(wakeUpInterval_, Qt::PreciseTimer, &timerEvents_);
     wakeUpDue_ = due;
 }
 
 void RealScheduler::wakeWhileWaiting() {
     if (const Entry* first = earliest())
-        wakeUpWhileWaiting_.start(static_cast<int>(std::max<std::int64_t>(0, first->due - nowMs())));
+        wakeUpWhileWaiting_.start(static_cast<int>(std::max<std::int64_t>(0, first->due - nowMs())), Qt::PreciseTimer,
+                                  &timerEvents_);
+}
+
+void RealScheduler::wokenOnBeat() {
+    // Where Qt puts a precise timer's next time-out.
+    const std::int64_t now = nowMs();
+    wakeUpDue_ += wakeUpInterval_;
+    if (wakeUpDue_ < now)
+        wakeUpDue_ = now + wakeUpInterval_;
+    fireDue();
 }
 
 void RealScheduler::fireDue() {

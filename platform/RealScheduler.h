@@ -3,8 +3,9 @@
 
 #include "platform/Scheduler.h"
 
+#include <QBasicTimer>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QObject>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,18 @@ protected:
     void timerDestroyed(Timer& timer) override;
 
 private:
+    // Takes the Qt timers' events: each goes straight to its handler, with no signal on the way.
+    class TimerEvents final : public QObject {
+    public:
+        explicit TimerEvents(RealScheduler& scheduler) : scheduler_(scheduler) {}
+
+    protected:
+        void timerEvent(QTimerEvent* event) override;
+
+    private:
+        RealScheduler& scheduler_;
+    };
+
     struct Entry {
         Timer* timer;
         std::int64_t due;
@@ -42,14 +55,17 @@ private:
     // Qt holds back a timer while its own handler runs: a handler waiting in a nested event loop has the others
     // woken by a second timer.
     void wakeWhileWaiting();
+    void wokenOnBeat();
     void fireDue();
 
     QElapsedTimer clock_;
     std::vector<Entry> entries_;
     std::uint64_t order_ = 0;
-    QTimer wakeUp_;
+    TimerEvents timerEvents_{*this};
+    QBasicTimer wakeUp_;
+    int wakeUpInterval_ = 0;
     std::int64_t wakeUpDue_ = 0; // when wakeUp_ fires next, on nowMs()
-    QTimer wakeUpWhileWaiting_;
+    QBasicTimer wakeUpWhileWaiting_;
     int handlersRunning_ = 0;
 };
 

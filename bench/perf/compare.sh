@@ -12,9 +12,10 @@
 #   ROUNDS   how often the programs are started afresh and measured; with more than one, the medians follow, since
 #            one run's CPU figures swing by half from run to run
 # Screenshots of the idle and the running trading screen go to $SHOTS (default /tmp).
-# The cheapest moving ticker for the server is measured in the same run when it is built beside the floor: on X11
+# The cheapest moving ticker for the server is measured in the same run, built beside the floor: on X11
 # kivora_floor_copy (the X server copies the band, one new column is sent), on Wayland kivora_floor_layer (the strip
-# repainted in a subsurface of its own).
+# repainted in a subsurface of its own). A second copy of the floor runs beside the first: how far the two differ is
+# how far the machine alone moves a ratio.
 set -eu
 [ $# -ge 2 ] || { sed -n '2,19s/^# \{0,1\}//p' "$0"; exit 2; }
 kivora=$(readlink -f "$1") floor=$(readlink -f "$2")
@@ -26,6 +27,7 @@ weston) least=$(dirname "$floor")/kivora_floor_layer ;;
 *) echo "SERVER is xvfb or weston" >&2; exit 2 ;;
 esac
 [ -x "$first_frame" ] || { echo "build kivora_first_frame beside the floor first" >&2; exit 2; }
+[ -x "$least" ] || { echo "build $(basename "$least") beside the floor first" >&2; exit 2; }
 seconds=${3:-30} wait=${4:-15} starts=${5:-9} rounds=${ROUNDS:-1}
 hz=$(getconf CLK_TCK)
 work=$(mktemp -d)
@@ -114,12 +116,12 @@ pids="$pids $2"
 set -- $(start_x $((floor_display + 1))) && [ $# -eq 2 ] || exit 1
 kivora_display=$1
 pids="$pids $2"
-least_pid=""
-if [ -x "$least" ]; then
-    set -- $(start_x $((kivora_display + 1))) && [ $# -eq 2 ] || exit 1
-    least_display=$1
-    pids="$pids $2"
-fi
+set -- $(start_x $((kivora_display + 1))) && [ $# -eq 2 ] || exit 1
+least_display=$1
+pids="$pids $2"
+set -- $(start_x $((least_display + 1))) && [ $# -eq 2 ] || exit 1
+twin_display=$1
+pids="$pids $2"
 
 echo "$server at $size${QT_SCALE_FACTOR:+, QT_SCALE_FACTOR=$QT_SCALE_FACTOR}"
 [ "$server" = xvfb ] || starts=0
@@ -145,31 +147,32 @@ idle="" game="" memory=""
 measure() {
     cpu_threads "$floor_pid" "$work/floor0"
     cpu_threads "$kivora_pid" "$work/kivora0"
-    [ -z "$least_pid" ] || cpu_threads "$least_pid" "$work/least0"
+    cpu_threads "$least_pid" "$work/least0"
+    cpu_threads "$twin_pid" "$work/twin0"
     ft0=$(cpu_ticks "$floor_pid") kt0=$(cpu_ticks "$kivora_pid")
     sleep "$seconds"
     cpu_threads "$floor_pid" "$work/floor1"
     cpu_threads "$kivora_pid" "$work/kivora1"
-    [ -z "$least_pid" ] || cpu_threads "$least_pid" "$work/least1"
+    cpu_threads "$least_pid" "$work/least1"
+    cpu_threads "$twin_pid" "$work/twin1"
     ft1=$(cpu_ticks "$floor_pid") kt1=$(cpu_ticks "$kivora_pid")
     fd=$(cpu_ns "$work/floor0" "$work/floor1") kd=$(cpu_ns "$work/kivora0" "$work/kivora1")
-    ld=${least_pid:+$(cpu_ns "$work/least0" "$work/least1")}
+    ld=$(cpu_ns "$work/least0" "$work/least1") td=$(cpu_ns "$work/twin0" "$work/twin1")
     f=$(share $fd) k=$(share $kd)
     echo "  floor  ${f} % of one core, $((fd / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
     echo "  kivora ${k} % of one core, $((kd / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
     echo "  ratio  $(ratio "$k" "$f")"
     measured="$((fd / 1000)) $((kd / 1000))"
-    if [ -n "$least_pid" ]; then
-        l=$(share $ld)
-        echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $((ld / 1000000)) ms," \
-            "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
-        measured="$measured $((ld / 1000))"
-    fi
+    l=$(share $ld) t=$(share $td)
+    echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $((ld / 1000000)) ms," \
+        "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
+    echo "  the floor again, beside itself, ${t} % of one core, $((td / 1000000)) ms, ratio $(ratio "$t" "$f")"
+    measured="$measured $((ld / 1000)) $((td / 1000))"
 }
 # Ends the round's programs, leaving the displays for the next round.
 end_round() {
-    for p in $floor_pid $kivora_pid $least_pid; do kill "$p" 2>/dev/null || true; done
-    for p in $floor_pid $kivora_pid $least_pid; do wait "$p" 2>/dev/null || true; done
+    for p in $floor_pid $kivora_pid $least_pid $twin_pid; do kill "$p" 2>/dev/null || true; done
+    for p in $floor_pid $kivora_pid $least_pid $twin_pid; do wait "$p" 2>/dev/null || true; done
 }
 
 round=1
@@ -180,12 +183,11 @@ while [ $round -le "$rounds" ]; do
     on "$kivora_display" "$kivora" >/dev/null 2>&1 &
     kivora_pid=$!
     pids="$pids $floor_pid $kivora_pid"
-    least_pid=""
-    if [ -x "$least" ]; then
-        on "$least_display" "$least" >/dev/null 2>&1 &
-        least_pid=$!
-        pids="$pids $least_pid"
-    fi
+    on "$least_display" "$least" >/dev/null 2>&1 &
+    least_pid=$!
+    on "$twin_display" "$floor" >/dev/null 2>&1 &
+    twin_pid=$!
+    pids="$pids $least_pid $twin_pid"
     echo "waiting ${wait}s for Kivora's trading screen"
     sleep "$wait"
     [ "$server" = weston ] || DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
@@ -222,15 +224,22 @@ done
 
 # The median over the rounds' lines $1 of the awk expression $2 of their columns, printed with format $3.
 over_rounds() { printf "$3" "$(echo "$1" | awk "NF { print $2 }" | median)"; }
-# The medians of the rounds $1: the floor's, Kivora's and the cheapest ticker's figures, $3 of them to a millisecond or
-# a MiB, and of each round's ratios.
+# The lowest and the highest of the rounds' lines $1 of the awk expression $2, printed with format $3.
+range_of_rounds() {
+    echo "$1" | awk "NF { print $2 }" | sort -n | awk -v f="$3" '
+        NR == 1 { low = $1 } { high = $1 } END { printf f "-" f, low, high }'
+}
+# The medians of the rounds $1: the floor's, Kivora's, the cheapest ticker's and the second floor's figures, $3 of
+# them to a millisecond or a MiB, and of each round's ratios. Lines of memory hold only the first two.
 medians() {
-    ticker=$(echo "$1" | awk 'NF > 2 { print "yes"; exit }')
+    cpu=$(echo "$1" | awk 'NF > 2 { print "yes"; exit }')
     line="  $2: floor $(over_rounds "$1" "\$1 / $3" %.1f), kivora $(over_rounds "$1" "\$2 / $3" %.1f)"
-    [ -z "$ticker" ] || line="$line, cheapest ticker $(over_rounds "$1" "\$3 / $3" %.1f)"
+    [ -z "$cpu" ] || line="$line, cheapest ticker $(over_rounds "$1" "\$3 / $3" %.1f)"
     line="$line; kivora to the floor $(over_rounds "$1" '$2 / $1' %.2f)"
-    [ -z "$ticker" ] || line="$line, the ticker to the floor $(over_rounds "$1" '$3 / $1' %.2f)"
-    [ -z "$ticker" ] || line="$line, kivora to the ticker $(over_rounds "$1" '$2 / $3' %.2f)"
+    [ -z "$cpu" ] || line="$line, the ticker to the floor $(over_rounds "$1" '$3 / $1' %.2f)"
+    [ -z "$cpu" ] || line="$line, kivora to the ticker $(over_rounds "$1" '$2 / $3' %.2f)"
+    [ -z "$cpu" ] || line="$line; the floor beside itself $(over_rounds "$1" '$4 / $1' %.2f)"
+    [ -z "$cpu" ] || line="$line ($(range_of_rounds "$1" '$4 / $1' %.2f))"
     echo "$line"
 }
 if [ "$rounds" -gt 1 ]; then

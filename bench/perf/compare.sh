@@ -238,8 +238,8 @@ medians() {
     line="$line; kivora to the floor $(over_rounds "$1" '$2 / $1' %.2f)"
     [ -z "$cpu" ] || line="$line, the ticker to the floor $(over_rounds "$1" '$3 / $1' %.2f)"
     [ -z "$cpu" ] || line="$line, kivora to the ticker $(over_rounds "$1" '$2 / $3' %.2f)"
-    [ -z "$cpu" ] || line="$line; the floor beside itself $(over_rounds "$1" '$4 / $1' %.2f)"
-    [ -z "$cpu" ] || line="$line ($(range_of_rounds "$1" '$4 / $1' %.2f))"
+    [ -z "$cpu" ] ||
+        line="$line; the floor beside itself $(over_rounds "$1" '$4 / $1' %.2f) ($(range_of_rounds "$1" '$4 / $1' %.2f))"
     echo "$line"
 }
 if [ "$rounds" -gt 1 ]; then

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Kivora against the floor program, side by side in one run: start-up to the first painted frame, idle CPU, CPU
 # during a game, and peak memory, as absolute figures and ratios. Run by hand; not part of CI.
-# Usage: [SIZE=WxH] [SERVER=xvfb|weston] [ROUNDS=1] bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
+# Usage: [SIZE=WxH] [SERVER=xvfb|weston] [ROUNDS=1] [COPIES=1] bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
 #   KIVORA   the kivora executable (a Release build), copied to a temporary application folder first
 #   FLOOR    the kivora_floor executable; kivora_first_frame is taken from the same build
 #   SECONDS  length of each CPU measurement
@@ -11,13 +11,15 @@
 #            plugin, where start-up, the game and the screenshots are left out (nothing reads or clicks its screen)
 #   ROUNDS   how often the programs are started afresh and measured; with more than one, the medians follow, since
 #            one run's CPU figures swing by half from run to run
+#   COPIES   how many copies of each program run side by side in a round, each on its own display: a process's CPU
+#            figure can differ from its copy's by 2 x, so more copies narrow the medians in the same time
 # Screenshots of the idle and the running trading screen go to $SHOTS (default /tmp).
 # The cheapest moving ticker for the server is measured in the same run, built beside the floor: on X11
 # kivora_floor_copy (the X server copies the band, one new column is sent), on Wayland kivora_floor_layer (the strip
 # repainted in a subsurface of its own). A second copy of the floor runs beside the first: how far the two differ is
 # how far the machine alone moves a ratio.
 set -eu
-[ $# -ge 2 ] || { sed -n '2,19s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,21s/^# \{0,1\}//p' "$0"; exit 2; }
 kivora=$(readlink -f "$1") floor=$(readlink -f "$2")
 first_frame=$(dirname "$floor")/../perf/kivora_first_frame
 size=${SIZE:-1024x768} server=${SERVER:-xvfb}
@@ -28,7 +30,7 @@ weston) least=$(dirname "$floor")/kivora_floor_layer ;;
 esac
 [ -x "$first_frame" ] || { echo "build kivora_first_frame beside the floor first" >&2; exit 2; }
 [ -x "$least" ] || { echo "build $(basename "$least") beside the floor first" >&2; exit 2; }
-seconds=${3:-30} wait=${4:-15} starts=${5:-9} rounds=${ROUNDS:-1}
+seconds=${3:-30} wait=${4:-15} starts=${5:-9} rounds=${ROUNDS:-1} copies=${COPIES:-1}
 hz=$(getconf CLK_TCK)
 work=$(mktemp -d)
 pids=""
@@ -45,6 +47,7 @@ cp "$kivora" "$work/app/kivora"
 kivora="$work/app/kivora"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+displays_runtime=$XDG_RUNTIME_DIR
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -77,7 +80,7 @@ on() {
     n=$1
     shift
     if [ "$server" = weston ]; then
-        WAYLAND_DISPLAY="kivora-$n" QT_QPA_PLATFORM=wayland exec "$@"
+        WAYLAND_DISPLAY="$displays_runtime/kivora-$n" QT_QPA_PLATFORM=wayland exec "$@"
     else
         DISPLAY=":$n" exec "$@"
     fi
@@ -110,18 +113,23 @@ share() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.3f", 100 * ns / 1e9 
 tick_share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
 shots=${SHOTS:-/tmp}
-set -- $(start_x $((500 + $$ % 400))) && [ $# -eq 2 ] || exit 1
-floor_display=$1
-pids="$pids $2"
-set -- $(start_x $((floor_display + 1))) && [ $# -eq 2 ] || exit 1
-kivora_display=$1
-pids="$pids $2"
-set -- $(start_x $((kivora_display + 1))) && [ $# -eq 2 ] || exit 1
-least_display=$1
-pids="$pids $2"
-set -- $(start_x $((least_display + 1))) && [ $# -eq 2 ] || exit 1
-twin_display=$1
-pids="$pids $2"
+# Each copy has a display for each of its four programs, and Kivora an application and a runtime folder of its own:
+# Kivora runs once a runtime folder.
+roles="floor kivora least twin"
+display=$((500 + $$ % 400))
+c=1
+while [ $c -le "$copies" ]; do
+    for role in $roles; do
+        set -- $(start_x "$display") && [ $# -eq 2 ] || exit 1
+        eval "${role}_display_$c=$1"
+        display=$(($1 + 1))
+        pids="$pids $2"
+    done
+    mkdir -p "$work/app$c" && cp "$kivora" "$work/app$c/kivora"
+    mkdir -p -m 700 "$work/runtime$c"
+    c=$((c + 1))
+done
+floor_display=$floor_display_1
 
 echo "$server at $size${QT_SCALE_FACTOR:+, QT_SCALE_FACTOR=$QT_SCALE_FACTOR}"
 [ "$server" = xvfb ] || starts=0
@@ -142,108 +150,138 @@ if [ "$starts" -gt 0 ]; then
 fi
 
 # Each round starts the programs afresh, all at once, each on its own display, so that they share the same load of
-# the machine; each round's figures are printed, and with more than one round their medians follow.
+# the machine; each round's figures are printed, copy by copy, and with more than one their medians follow.
 idle="" game="" memory=""
+# The program of role $1 in copy $2, and its process.
+pid_of() { eval echo "\$${1}_pid_$2"; }
+display_of() { eval echo "\$${1}_display_$2"; }
 measure() {
-    cpu_threads "$floor_pid" "$work/floor0"
-    cpu_threads "$kivora_pid" "$work/kivora0"
-    cpu_threads "$least_pid" "$work/least0"
-    cpu_threads "$twin_pid" "$work/twin0"
-    ft0=$(cpu_ticks "$floor_pid") kt0=$(cpu_ticks "$kivora_pid")
+    for p in $round_pids; do
+        cpu_threads "$p" "$work/cpu0.$p"
+        cpu_ticks "$p" >"$work/ticks0.$p"
+    done
     sleep "$seconds"
-    cpu_threads "$floor_pid" "$work/floor1"
-    cpu_threads "$kivora_pid" "$work/kivora1"
-    cpu_threads "$least_pid" "$work/least1"
-    cpu_threads "$twin_pid" "$work/twin1"
-    ft1=$(cpu_ticks "$floor_pid") kt1=$(cpu_ticks "$kivora_pid")
-    fd=$(cpu_ns "$work/floor0" "$work/floor1") kd=$(cpu_ns "$work/kivora0" "$work/kivora1")
-    ld=$(cpu_ns "$work/least0" "$work/least1") td=$(cpu_ns "$work/twin0" "$work/twin1")
-    f=$(share $fd) k=$(share $kd)
-    echo "  floor  ${f} % of one core, $((fd / 1000000)) ms   (ticks: $(tick_share $((ft1 - ft0))) %)"
-    echo "  kivora ${k} % of one core, $((kd / 1000000)) ms   (ticks: $(tick_share $((kt1 - kt0))) %)"
-    echo "  ratio  $(ratio "$k" "$f")"
-    measured="$((fd / 1000)) $((kd / 1000))"
-    l=$(share $ld) t=$(share $td)
-    echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $((ld / 1000000)) ms," \
-        "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
-    echo "  the floor again, beside itself, ${t} % of one core, $((td / 1000000)) ms, ratio $(ratio "$t" "$f")"
-    measured="$measured $((ld / 1000)) $((td / 1000))"
+    for p in $round_pids; do
+        cpu_threads "$p" "$work/cpu1.$p"
+        cpu_ticks "$p" >"$work/ticks1.$p"
+    done
+    measured=""
+    c=1
+    while [ $c -le "$copies" ]; do
+        [ "$copies" -eq 1 ] || echo " copy $c"
+        line=""
+        for role in $roles; do
+            p=$(pid_of $role $c)
+            eval "${role}_ns=$(cpu_ns "$work/cpu0.$p" "$work/cpu1.$p")"
+            eval "${role}_ticks=$(($(cat "$work/ticks1.$p") - $(cat "$work/ticks0.$p")))"
+            eval "line=\"\$line \$((${role}_ns / 1000))\""
+        done
+        f=$(share $floor_ns) k=$(share $kivora_ns) l=$(share $least_ns) t=$(share $twin_ns)
+        echo "  floor  ${f} % of one core, $((floor_ns / 1000000)) ms   (ticks: $(tick_share $floor_ticks) %)"
+        echo "  kivora ${k} % of one core, $((kivora_ns / 1000000)) ms   (ticks: $(tick_share $kivora_ticks) %)"
+        echo "  ratio  $(ratio "$k" "$f")"
+        echo "  the cheapest moving ticker ($(basename "$least")) ${l} % of one core, $((least_ns / 1000000)) ms," \
+            "ratio $(ratio "$l" "$f"); kivora to it $(ratio "$k" "$l")"
+        echo "  the floor again, beside itself, ${t} % of one core, $((twin_ns / 1000000)) ms, ratio $(ratio "$t" "$f")"
+        measured="$measured$line
+"
+        c=$((c + 1))
+    done
 }
 # Ends the round's programs, leaving the displays for the next round.
 end_round() {
-    for p in $floor_pid $kivora_pid $least_pid $twin_pid; do kill "$p" 2>/dev/null || true; done
-    for p in $floor_pid $kivora_pid $least_pid $twin_pid; do wait "$p" 2>/dev/null || true; done
+    for p in $round_pids; do kill "$p" 2>/dev/null || true; done
+    for p in $round_pids; do wait "$p" 2>/dev/null || true; done
 }
 
 round=1
 while [ $round -le "$rounds" ]; do
     [ "$rounds" -eq 1 ] || echo "round $round of $rounds"
-    on "$floor_display" "$floor" >/dev/null 2>&1 &
-    floor_pid=$!
-    on "$kivora_display" "$kivora" >/dev/null 2>&1 &
-    kivora_pid=$!
-    pids="$pids $floor_pid $kivora_pid"
-    on "$least_display" "$least" >/dev/null 2>&1 &
-    least_pid=$!
-    on "$twin_display" "$floor" >/dev/null 2>&1 &
-    twin_pid=$!
-    pids="$pids $least_pid $twin_pid"
+    round_pids=""
+    c=1
+    while [ $c -le "$copies" ]; do
+        on "$(display_of floor $c)" "$floor" >/dev/null 2>&1 &
+        eval "floor_pid_$c=$!"
+        (
+            export XDG_RUNTIME_DIR="$work/runtime$c"
+            on "$(display_of kivora $c)" "$work/app$c/kivora"
+        ) >/dev/null 2>&1 &
+        eval "kivora_pid_$c=$!"
+        on "$(display_of least $c)" "$least" >/dev/null 2>&1 &
+        eval "least_pid_$c=$!"
+        on "$(display_of twin $c)" "$floor" >/dev/null 2>&1 &
+        eval "twin_pid_$c=$!"
+        for role in $roles; do round_pids="$round_pids $(pid_of $role $c)"; done
+        c=$((c + 1))
+    done
+    pids="$pids $round_pids"
     echo "waiting ${wait}s for Kivora's trading screen"
     sleep "$wait"
-    [ "$server" = weston ] || DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-idle.png"
+    [ "$server" = weston ] || DISPLAY=":$kivora_display_1" import -window root "$shots/kivora-perf-idle.png"
 
     echo "CPU, idle trading screen, ${seconds}s"
     measure
-    idle="$idle$measured
-"
+    idle="$idle$measured"
     if [ "$server" = xvfb ]; then
         # The start button (614, 547, 119 x 39) of the design, where the scaled and centred design puts it.
         at=$(awk -v s="$size" 'BEGIN {
             split(s, d, "x"); k = d[1] / 1024 < d[2] / 768 ? d[1] / 1024 : d[2] / 768
             printf "%d %d", (d[1] - 1024 * k) / 2 + 673 * k, (d[2] - 768 * k) / 2 + 566 * k }')
-        DISPLAY=":$kivora_display" xdotool mousemove $at click 1
+        c=1
+        while [ $c -le "$copies" ]; do
+            DISPLAY=":$(display_of kivora $c)" xdotool mousemove $at click 1
+            c=$((c + 1))
+        done
         sleep 2
         echo "CPU, a game running, ${seconds}s"
         measure
-        game="$game$measured
-"
-        DISPLAY=":$kivora_display" import -window root "$shots/kivora-perf-game.png"
+        game="$game$measured"
+        DISPLAY=":$kivora_display_1" import -window root "$shots/kivora-perf-game.png"
         echo "screenshots: $shots/kivora-perf-*.png"
     fi
 
-    fm=$(peak_kb "$floor_pid") km=$(peak_kb "$kivora_pid")
     echo "peak memory (VmHWM)"
-    echo "  floor  $((fm / 1024)) MiB"
-    echo "  kivora $((km / 1024)) MiB"
-    echo "  ratio  $(ratio "$km" "$fm")"
-    memory="$memory$fm $km
+    c=1
+    while [ $c -le "$copies" ]; do
+        fm=$(peak_kb "$(pid_of floor $c)") km=$(peak_kb "$(pid_of kivora $c)")
+        echo "  floor  $((fm / 1024)) MiB, kivora $((km / 1024)) MiB, ratio $(ratio "$km" "$fm")"
+        memory="$memory$fm $km
 "
+        c=$((c + 1))
+    done
     end_round
     round=$((round + 1))
 done
 
-# The median over the rounds' lines $1 of the awk expression $2 of their columns, printed with format $3.
-over_rounds() { printf "$3" "$(echo "$1" | awk "NF { print $2 }" | median)"; }
-# The lowest and the highest of the rounds' lines $1 of the awk expression $2, printed with format $3.
-range_of_rounds() {
+# The median over the measurements' lines $1 of the awk expression $2 of their columns.
+median_of() { echo "$1" | awk "NF { print $2 }" | median; }
+# The lowest and the highest of the measurements' lines $1 of the awk expression $2, printed with format $3.
+range_of() {
     echo "$1" | awk "NF { print $2 }" | sort -n | awk -v f="$3" '
         NR == 1 { low = $1 } { high = $1 } END { printf f "-" f, low, high }'
 }
-# The medians of the rounds $1: the floor's, Kivora's, the cheapest ticker's and the second floor's figures, $3 of
-# them to a millisecond or a MiB, and of each round's ratios. Lines of memory hold only the first two.
+in_units() { awk -v v="$1" -v u="$2" 'BEGIN { printf "%.1f", v / u }'; }
+# The medians of the measurements $1 (one line a copy and round): the floor's, Kivora's, the cheapest ticker's and
+# the second floor's figures, $3 of them to a millisecond or a MiB, and the ratios of those medians. One process's
+# figure swings with the process itself, so every measurement of a program counts, not only its pair's. The floor
+# beside itself is taken pair by pair, with the lowest and the highest pair. Lines of memory hold only the first two.
 medians() {
     cpu=$(echo "$1" | awk 'NF > 2 { print "yes"; exit }')
-    line="  $2: floor $(over_rounds "$1" "\$1 / $3" %.1f), kivora $(over_rounds "$1" "\$2 / $3" %.1f)"
-    [ -z "$cpu" ] || line="$line, cheapest ticker $(over_rounds "$1" "\$3 / $3" %.1f)"
-    line="$line; kivora to the floor $(over_rounds "$1" '$2 / $1' %.2f)"
-    [ -z "$cpu" ] || line="$line, the ticker to the floor $(over_rounds "$1" '$3 / $1' %.2f)"
-    [ -z "$cpu" ] || line="$line, kivora to the ticker $(over_rounds "$1" '$2 / $3' %.2f)"
+    f=$(median_of "$1" '$1') k=$(median_of "$1" '$2')
+    line="  $2: floor $(in_units "$f" "$3"), kivora $(in_units "$k" "$3")"
+    if [ -n "$cpu" ]; then
+        l=$(median_of "$1" '$3') t=$(median_of "$1" '$4')
+        line="$line, cheapest ticker $(in_units "$l" "$3"), the floor again $(in_units "$t" "$3")"
+    fi
+    line="$line; kivora to the floor $(ratio "$k" "$f")"
+    [ -z "$cpu" ] || line="$line, the ticker to the floor $(ratio "$l" "$f"), kivora to the ticker $(ratio "$k" "$l")"
     [ -z "$cpu" ] ||
-        line="$line; the floor beside itself $(over_rounds "$1" '$4 / $1' %.2f) ($(range_of_rounds "$1" '$4 / $1' %.2f))"
+        line="$line; the floor beside itself $(printf %.2f "$(median_of "$1" '$4 / $1')") ($(range_of "$1" '$4 / $1' %.2f))"
     echo "$line"
 }
-if [ "$rounds" -gt 1 ]; then
-    echo "medians of $rounds rounds, and of each round's ratios"
+measurements=$((rounds * copies))
+if [ "$measurements" -gt 1 ]; then
+    echo "medians of $measurements measurements ($rounds rounds of $copies copies), and the ratios of the medians"
     medians "$idle" "idle (ms)" 1000
     [ -z "$game" ] || medians "$game" "a game (ms)" 1000
     medians "$memory" "peak memory (MiB)" 1024

@@ -113,8 +113,8 @@ share() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.3f", 100 * ns / 1e9 
 tick_share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
 shots=${SHOTS:-/tmp}
-# Each copy has a display for each of its four programs, and Kivora an application and a runtime folder of its own:
-# Kivora runs once a runtime folder.
+# Each copy has a display for each of its four programs, and its Kivora an application and a runtime folder of its
+# own, since Kivora runs only once a runtime folder.
 roles="floor kivora least twin"
 display=$((500 + $$ % 400))
 c=1

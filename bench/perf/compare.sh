@@ -281,7 +281,7 @@ medians() {
 }
 measurements=$((rounds * copies))
 if [ "$measurements" -gt 1 ]; then
-    echo "medians of $measurements measurements ($rounds rounds of $copies copies), and the ratios of the medians"
+    echo "medians of $measurements measurements (rounds: $rounds, copies: $copies), and the ratios of the medians"
     medians "$idle" "idle (ms)" 1000
     [ -z "$game" ] || medians "$game" "a game (ms)" 1000
     medians "$memory" "peak memory (MiB)" 1024

@@ -41,10 +41,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP PIPE
 
-# A private application folder: Kivora writes its movie files and rank.dat beside the executable.
-mkdir -p "$work/app"
-cp "$kivora" "$work/app/kivora"
-kivora="$work/app/kivora"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 displays_runtime=$XDG_RUNTIME_DIR
@@ -113,8 +109,9 @@ share() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.3f", 100 * ns / 1e9 
 tick_share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
 shots=${SHOTS:-/tmp}
-# Each copy has a display for each of its four programs, and its Kivora an application and a runtime folder of its
-# own, since Kivora runs only once a runtime folder.
+# Each copy has a display for each of its four programs, and its Kivora a private application folder (Kivora writes
+# its movie files and rank.dat beside the executable) and a runtime folder of its own, since Kivora runs only once a
+# runtime folder. Start-up is measured with the first copy's.
 roles="floor kivora least twin"
 display=$((500 + $$ % 400))
 c=1
@@ -129,7 +126,7 @@ while [ $c -le "$copies" ]; do
     mkdir -p -m 700 "$work/runtime$c"
     c=$((c + 1))
 done
-floor_display=$floor_display_1
+kivora="$work/app1/kivora"
 
 echo "$server at $size${QT_SCALE_FACTOR:+, QT_SCALE_FACTOR=$QT_SCALE_FACTOR}"
 [ "$server" = xvfb ] || starts=0
@@ -137,8 +134,8 @@ echo "start-up to the first painted frame, $starts starts each (median)"
 floor_starts="" kivora_starts=""
 n=0
 while [ $n -lt "$starts" ]; do
-    floor_starts="$floor_starts $(first_frame_ms "$floor_display" "$floor")"
-    kivora_starts="$kivora_starts $(first_frame_ms "$floor_display" "$kivora")"
+    floor_starts="$floor_starts $(first_frame_ms "$floor_display_1" "$floor")"
+    kivora_starts="$kivora_starts $(first_frame_ms "$floor_display_1" "$kivora")"
     n=$((n + 1))
 done
 if [ "$starts" -gt 0 ]; then

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Kivora against the floor program, side by side in one run: start-up to the first painted frame, idle CPU, CPU
 # during a game, and peak memory, as absolute figures and ratios. Run by hand; not part of CI.
-# Usage: [SIZE=WxH] [SERVER=xvfb|weston] [ROUNDS=1] [COPIES=1] bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
+# Usage: [SIZE=WxH] [SERVER=xvfb|weston] [ROUNDS=1] [COPIES=1] [PIN=0] bench/perf/compare.sh KIVORA FLOOR [SECONDS=30] [WAIT=15] [STARTS=9]
 #   KIVORA   the kivora executable (a Release build), copied to a temporary application folder first
 #   FLOOR    the kivora_floor executable; kivora_first_frame is taken from the same build
 #   SECONDS  length of each CPU measurement
@@ -13,13 +13,16 @@
 #            one run's CPU figures swing by half from run to run
 #   COPIES   how many copies of each program run side by side in a round, each on its own display: a process's CPU
 #            figure can differ from its copy's by 2 x, so more copies narrow the medians in the same time
+#   PIN      1 puts each program and its display server on a core of their own (taskset), so that a frame's write
+#            wakes the server on the writer's core: on a virtual machine a wake-up across cores can cost the writer
+#            more than the rest of the frame (kivora_wake_cost, built beside kivora_first_frame, tells how much)
 # Screenshots of the idle and the running trading screen go to $SHOTS (default /tmp).
 # The cheapest moving ticker for the server is measured in the same run, built beside the floor: on X11
 # kivora_floor_copy (the X server copies the band, one new column is sent), on Wayland kivora_floor_layer (the strip
 # repainted in a subsurface of its own). A second copy of the floor runs beside the first: how far the two differ is
 # how far the machine alone moves a ratio.
 set -eu
-[ $# -ge 2 ] || { sed -n '2,21s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,23s/^# \{0,1\}//p' "$0"; exit 2; }
 kivora=$(readlink -f "$1") floor=$(readlink -f "$2")
 first_frame=$(dirname "$floor")/../perf/kivora_first_frame
 size=${SIZE:-1024x768} server=${SERVER:-xvfb}
@@ -30,7 +33,8 @@ weston) least=$(dirname "$floor")/kivora_floor_layer ;;
 esac
 [ -x "$first_frame" ] || { echo "build kivora_first_frame beside the floor first" >&2; exit 2; }
 [ -x "$least" ] || { echo "build $(basename "$least") beside the floor first" >&2; exit 2; }
-seconds=${3:-30} wait=${4:-15} starts=${5:-9} rounds=${ROUNDS:-1} copies=${COPIES:-1}
+seconds=${3:-30} wait=${4:-15} starts=${5:-9} rounds=${ROUNDS:-1} copies=${COPIES:-1} pin=${PIN:-0}
+cores=$(nproc)
 hz=$(getconf CLK_TCK)
 work=$(mktemp -d)
 pids=""
@@ -47,6 +51,16 @@ displays_runtime=$XDG_RUNTIME_DIR
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# Runs $2... in place of the shell that calls it, on core $1 when pinned.
+on_core() {
+    core=$1
+    shift
+    if [ "$pin" = 1 ]; then exec taskset -c "$core" "$@"; else exec "$@"; fi
+}
+# The core that display $1, its server and its program are pinned to: core 0, which takes most interrupts, is left
+# out while there are others.
+core_of() { echo $((cores > 1 ? 1 + $1 % (cores - 1) : 0)); }
+
 # Starts a display server of $size on the first free display from $1 on; prints its number and process once it
 # answers. Xvfb gets a black root; weston runs headless with a socket of its own.
 start_x() {
@@ -55,10 +69,10 @@ start_x() {
         n=$((n + 1))
     done
     if [ "$server" = weston ]; then
-        weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" --socket="kivora-$n" \
-            --idle-time=0 --no-config >/dev/null 2>&1 &
+        on_core "$(core_of "$n")" weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
+            --socket="kivora-$n" --idle-time=0 --no-config >/dev/null 2>&1 &
     else
-        Xvfb ":$n" -screen 0 "${size}x24" -br -nolisten tcp -noreset >/dev/null 2>&1 &
+        on_core "$(core_of "$n")" Xvfb ":$n" -screen 0 "${size}x24" -br -nolisten tcp -noreset >/dev/null 2>&1 &
     fi
     xpid=$!
     i=0
@@ -76,10 +90,11 @@ on() {
     n=$1
     shift
     if [ "$server" = weston ]; then
-        WAYLAND_DISPLAY="$displays_runtime/kivora-$n" QT_QPA_PLATFORM=wayland exec "$@"
+        export WAYLAND_DISPLAY="$displays_runtime/kivora-$n" QT_QPA_PLATFORM=wayland
     else
-        DISPLAY=":$n" exec "$@"
+        export DISPLAY=":$n"
     fi
+    on_core "$(core_of "$n")" "$@"
 }
 
 # The CPU time of each thread of process $1 so far, in nanoseconds, which the scheduler counts exactly (the process's
@@ -99,6 +114,7 @@ peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
 # Milliseconds from the start of $2 on display $1 until the screen's centre first changes: the first frame the
 # program painted, read from the X server by kivora_first_frame to a fraction of a millisecond.
+# Never pinned: the probe asks the server all the time and would take the core from the program.
 first_frame_ms() {
     (cd "$(dirname "$2")" && DISPLAY=":$1" "$first_frame" "$2" 2>/dev/null) || echo "no frame from $2" >&2
 }
@@ -128,7 +144,9 @@ while [ $c -le "$copies" ]; do
 done
 kivora="$work/app1/kivora"
 
-echo "$server at $size${QT_SCALE_FACTOR:+, QT_SCALE_FACTOR=$QT_SCALE_FACTOR}"
+pinned=""
+[ "$pin" != 1 ] || pinned=", each display with its server and its program on a core of its own"
+echo "$server at $size${QT_SCALE_FACTOR:+, QT_SCALE_FACTOR=$QT_SCALE_FACTOR}$pinned"
 [ "$server" = xvfb ] || starts=0
 echo "start-up to the first painted frame, $starts starts each (median)"
 floor_starts="" kivora_starts=""

@@ -1,7 +1,7 @@
 // What one frame's write to the display server costs the writer, in CPU time: a write of a frame's size to a unix
 // socket every 25 ms, as Kivora and the cheapest ticker send one, waking a reader blocked on it, with the reader on
 // the writer's core and on another. The difference is what a frame's wake-up of the server costs across cores.
-// Usage: kivora_wake_cost [WRITES=400] [CORE=1] [OTHER=CORE+1]
+// Usage: kivora_wake_cost [WRITES=400] [CORE=1] [OTHER=CORE+1], WRITES each way in two turns
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>

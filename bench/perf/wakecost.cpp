@@ -53,7 +53,8 @@ double perWrite(int writes, int writerCore, int readerCore) {
     for (int i = 0; ok && i < writes; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
         const double before = threadCpuUs();
-        ok = write(ends[0], frame.data(), frame.size()) == ssize_t(frame.size());
+        // A reader that could not pin itself has gone: the send fails rather than raising SIGPIPE.
+        ok = send(ends[0], frame.data(), frame.size(), MSG_NOSIGNAL) == ssize_t(frame.size());
         spent += threadCpuUs() - before;
     }
     close(ends[0]);
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
     const int writes = argc > 1 ? std::atoi(argv[1]) : 400;
     const int core = argc > 2 ? std::atoi(argv[2]) : 1;
     const int other = argc > 3 ? std::atoi(argv[3]) : core + 1;
-    if (writes <= 0)
+    // Each turn takes half of them each way.
+    if (writes < 2)
         return 2;
     // In turns, so that both see the machine alike.
     for (int turn = 0; turn < 2; ++turn) {

@@ -5,7 +5,7 @@
 #include "game/GameClock.h"
 #include "game/RiskCheck.h"
 #include "mainscreen/PlayOnce.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Runtime.h"
 #include "shell/Program.h"
 
 #include <memory>

@@ -71,8 +71,17 @@ void FrmMain::nameForScreenReaders() {
                            },
                            {}});
 
-    nameButton(Img_button_HelpRank[0], Caption(QStringLiteral("tab.help")));
-    nameButton(Img_button_HelpRank[1], Caption(QStringLiteral("tab.rank")));
+    const QString helpTab = Caption(QStringLiteral("tab.help"));
+    const QString rankTab = Caption(QStringLiteral("tab.rank"));
+    nameButton(Img_button_HelpRank[0], helpTab);
+    nameButton(Img_button_HelpRank[1], rankTab);
+    // The panel's page: the help's three paragraphs, or the rank tables, whose rows follow.
+    const QString help = QStringList{Caption(QStringLiteral("help.1")), Caption(QStringLiteral("help.2")),
+                                     Caption(QStringLiteral("help.3"))}
+                             .join(QLatin1Char(' '));
+    HelpRank.setAccessible({AccessibleRole::Text,
+                            [this, helpTab, rankTab] { return rankPanel.HelpRankMode == 0 ? helpTab : rankTab; },
+                            [this, help] { return rankPanel.HelpRankMode == 0 ? help : QString(); }});
     struct Table {
         const char* title;
         platform::ControlArray<platform::Label>& order;

@@ -22,10 +22,11 @@ struct AccessibleScreen {
         window.show();
         tree = QAccessible::queryAccessibleInterface(&window);
     }
-    QAccessibleInterface* node(const QString& name) const {
+    QAccessibleInterface* node(const QString& name, QAccessible::Role role = QAccessible::NoRole) const {
         for (int i = 0; i < tree->childCount(); ++i) {
-            if (tree->child(i)->text(QAccessible::Name) == name)
-                return tree->child(i);
+            QAccessibleInterface* n = tree->child(i);
+            if (n->text(QAccessible::Name) == name && (role == QAccessible::NoRole || n->role() == role))
+                return n;
         }
         return nullptr;
     }
@@ -125,6 +126,25 @@ private Q_SLOTS:
                 QCOMPARE(s.shown(name), (*names)[i].caption() + QLatin1Char(' ') + (*yields)[i].caption());
             }
         }
+    }
+
+    // The tabs turn the panel's page as their presses do: the rank rows show on the rank page only.
+    void tabsTurnThePage() {
+        AccessibleScreen s;
+        const QString help = QStringLiteral("游戏说明");
+        const QString ranks = QStringLiteral("盈亏排行");
+        QAccessibleInterface* helpPage = s.node(help, QAccessible::StaticText);
+        QVERIFY(helpPage);
+        QVERIFY(helpPage->textInterface()->text(0, -1).startsWith(
+            QStringLiteral("本游戏提供了股指期货交易的虚拟操作环境")));
+        QAccessibleInterface* firstRow = s.node(QStringLiteral("盈利排行榜 1."));
+        QVERIFY(firstRow->state().invisible);
+        s.press(ranks);
+        QCOMPARE(helpPage->text(QAccessible::Name), ranks);
+        QVERIFY(!firstRow->state().invisible);
+        s.press(help);
+        QCOMPARE(helpPage->text(QAccessible::Name), help);
+        QVERIFY(firstRow->state().invisible);
     }
 
     // The press does what a click does: the game starts, the stop button stops it, a refused order speaks.

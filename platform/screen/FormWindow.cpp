@@ -12,6 +12,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -140,7 +141,8 @@ void FormWindow::clickLater(const Control& control) {
     QMetaObject::invokeMethod(
         this,
         [this, &control] {
-            if (isVisible())
+            // A modal dialog holds the mouse off the screen behind it; a press cannot reach past it either.
+            if (isVisible() && !QApplication::activeModalWidget())
                 form_.clickOn(control);
         },
         Qt::QueuedConnection);

@@ -9,6 +9,7 @@
 #include "support/TestRuntime.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QTest>
 
 using namespace platform;
@@ -95,6 +96,19 @@ private Q_SLOTS:
         s.press(0);
         QCOMPARE(s.buttonClicks, buttonClicks);
         QCOMPARE(s.form.clicks, formClicks);
+    }
+
+    // The mouse cannot click the screen behind a modal dialog, and neither can a press.
+    void pressWaitsOutAModalDialog() {
+        Screen s;
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        s.press(0);
+        QCOMPARE(s.buttonClicks, 0);
+        dialog.hide();
+        s.press(0);
+        QCOMPARE(s.buttonClicks, 1);
     }
 
     // A control that goes leaves the form's list: a window made later never reaches for it.

@@ -89,6 +89,7 @@ FrmMain::FrmMain(Program& program)
     wireButtons();
     wireCursorOnlyControls();
     wireRankPanel();
+    nameForScreenReaders();
     grayButtons.onNotStarted = [this] { tips.showNotStartedTip(); };
     grayButtons.onRefused = [this](int prompt) {
         playOnce(Swf_Click_Sound2, ClickSound2Path);

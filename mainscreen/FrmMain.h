@@ -197,6 +197,7 @@ private:
     void wireButtons();
     void wireCursorOnlyControls();
     void wireRankPanel();
+    void nameForScreenReaders();
 
     void writeMovieFiles();
     void waitUntilTipHidden();

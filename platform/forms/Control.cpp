@@ -11,11 +11,22 @@ Control::Control(Container& parent, QString name, int index) : parent_(parent), 
 }
 
 Control::~Control() {
+    if (accessible_.role != AccessibleRole::None)
+        form().forgetAccessible(*this);
     parent_.remove(this);
 }
 
 Form& Control::form() const {
     return parent_.form();
+}
+
+void Control::setAccessible(Accessible accessible) {
+    const bool listed = accessible_.role != AccessibleRole::None;
+    accessible_ = std::move(accessible);
+    if (!listed && accessible_.role != AccessibleRole::None)
+        form().listAccessible(*this);
+    else if (listed && accessible_.role == AccessibleRole::None)
+        form().forgetAccessible(*this);
 }
 
 void Control::move(double left, double top) {

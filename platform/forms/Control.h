@@ -1,6 +1,7 @@
 // The base of every control: placement in its container's units, visibility, enabled state and mouse events.
 #pragma once
 
+#include "platform/forms/Accessible.h"
 #include "platform/pixels/Picture.h"
 
 #include <QRectF>
@@ -75,6 +76,10 @@ public:
     // The opaque picture the control shows from its top-left corner when it paints nothing else; null otherwise.
     virtual PicturePtr onlyPicture() const { return nullptr; }
 
+    // What assistive technology reads of the control; the form lists the named ones in the order they were named.
+    const Accessible& accessible() const { return accessible_; }
+    void setAccessible(Accessible accessible);
+
     QString toolTip;
     MouseHandler onMouseDown;
     MouseHandler onMouseUp;
@@ -94,6 +99,7 @@ private:
     double height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    Accessible accessible_;
 };
 
 } // namespace platform

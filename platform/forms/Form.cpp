@@ -210,6 +210,20 @@ void Form::mouseRelease(int button, QPointF px, int shift) {
     }
 }
 
+void Form::listAccessible(Control& control) {
+    accessibles_.push_back(&control);
+}
+
+void Form::forgetAccessible(const Control& control) {
+    std::erase(accessibles_, &control);
+}
+
+void Form::clickOn(const Control& control) {
+    const QPointF middle = control.visibleRect().center();
+    mousePress(LeftButton, middle);
+    mouseRelease(LeftButton, middle);
+}
+
 void Form::paint(Canvas& canvas) const {
     const QRectF area = canvas.area().intersected(Placement::Design);
     const Control* cover = opaqueCover(area);

@@ -78,6 +78,14 @@ public:
     // The tool tip of the control the mouse would reach at `px` (design pixels); empty when it has none.
     QString toolTipAt(QPointF px) const;
 
+    // The controls that tell assistive technology about themselves, in the order they were named.
+    const std::vector<Control*>& accessibleControls() const { return accessibles_; }
+    void listAccessible(Control& control);
+    void forgetAccessible(const Control& control);
+    // What a left click on `control` does: a press and a release at the middle of the part of it that shows, routed
+    // as the mouse's are, so whatever lies on top gets them.
+    void clickOn(const Control& control);
+
     // Paints everything in the canvas's area.
     void paint(Canvas& canvas) const;
     void invalidate(const QRectF& px);
@@ -125,6 +133,7 @@ private:
     bool loaded_ = false;
     bool shown_ = false;
     std::vector<FormTimer*> timers_;
+    std::vector<Control*> accessibles_;
 
     int buttonsDown_ = 0;
     Control* capture_ = nullptr;

@@ -5,11 +5,14 @@
 #include "platform/forms/PaintWindow.h"
 #include "platform/forms/Runtime.h"
 #include "platform/pixels/Canvas.h"
+#include "platform/screen/FormAccessible.h"
 #include "platform/screen/FramePacer.h"
 #include "platform/screen/LayerScreen.h"
 #include "platform/screen/X11Screen.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,6 +49,8 @@ int shiftCode(Qt::KeyboardModifiers mods) {
 } // namespace
 
 FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pictures_(pictures) {
+    // Qt keeps one copy of a factory however often it is installed.
+    QAccessible::installFactory(&FormAccessible::create);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(form.caption());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,8 +67,10 @@ FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pict
                                               [this](const QRegion& region) { update(region); });
     // After an expose the toolkit shows its own buffer, which direct drawing has left behind: it repaints first.
     windowHandle()->installEventFilter(this);
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { presenter_->present(); });
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        presenter_->present();
+        announceAccessibleChanges();
+    });
 }
 
 FormWindow::~FormWindow() = default;
@@ -89,20 +96,56 @@ QRect FormWindow::toDevice(const QRect& logical) const {
     return QRectF(QPointF(logical.topLeft()) * ratio_, QSizeF(logical.size()) * ratio_).toAlignedRect();
 }
 
+QRect FormWindow::toLogical(const QRect& device) const {
+    return QRectF(QPointF(device.topLeft()) / ratio_, QSizeF(device.size()) / ratio_).toAlignedRect();
+}
+
 QPointF FormWindow::toDesign(QPointF windowPos) const {
     return placement().toDesign(windowPos * ratio_);
 }
 
 void FormWindow::invalidate(const QRect& designRect) {
     presenter_->invalidate(designRect);
+    noteAccessibleChange();
 }
 
 void FormWindow::lookChanged(const Control& control, const QRect& designRect) {
     presenter_->lookChanged(control, designRect);
+    noteAccessibleChange();
 }
 
 void FormWindow::moved(const Control& control, const QRectF& before, const QRectF& was) {
     presenter_->moved(control, before, was);
+    noteAccessibleChange();
+}
+
+// Every change a reader could hear of is one the form draws: a caption, a picture, a control shown or hidden.
+void FormWindow::noteAccessibleChange() {
+    if (!accessibleChanged_ && QAccessible::isActive())
+        accessibleChanged_ = true;
+}
+
+void FormWindow::announceAccessibleChanges() {
+    if (!accessibleChanged_)
+        return;
+    accessibleChanged_ = false;
+    if (auto* tree = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        tree->announceChanges();
+}
+
+QRect FormWindow::globalRect(const QRectF& designRect) const {
+    return toLogical(placement().rect(designRect)).translated(mapToGlobal(QPoint()));
+}
+
+void FormWindow::clickLater(const Control& control) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, &control] {
+            // A modal dialog holds the mouse off the screen behind it; a press cannot reach past it either.
+            if (isVisible() && !QApplication::activeModalWidget())
+                form_.clickOn(control);
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::repaintAll() {
@@ -110,7 +153,7 @@ void FormWindow::repaintAll() {
 }
 
 void FormWindow::repaintLater(const QRect& device) {
-    const QRect logical = QRectF(QPointF(device.topLeft()) / ratio_, QSizeF(device.size()) / ratio_).toAlignedRect();
+    const QRect logical = toLogical(device);
     if (pacer_)
         pacer_->ask(logical);
     else

@@ -28,6 +28,13 @@ public:
     // Whether one of its events is being handled: the window may not be deleted before that is over.
     bool handlingEvent() const { return eventDepth_ > 0; }
 
+    Form& form() const { return form_; }
+    // Where a rectangle of the design lies on the desktop, in its logical pixels.
+    QRect globalRect(const QRectF& designRect) const;
+    // Clicks `control` as the mouse would, from an event of the window's own: the click may close the form, and
+    // with it the window and whoever asked.
+    void clickLater(const Control& control);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,6 +61,9 @@ private:
     void readRatio();
     QPointF toDesign(QPointF windowPos) const;
     QRect toDevice(const QRect& logical) const;
+    QRect toLogical(const QRect& device) const;
+    void noteAccessibleChange();
+    void announceAccessibleChanges();
 
     Form& form_;
     ScaledPictures& pictures_;
@@ -68,6 +78,8 @@ private:
     mutable QSize placedFor_;
     mutable Placement placement_;
     int eventDepth_ = 0;
+    // Something drawn changed while assistive technology listens: it hears of it before the program waits.
+    bool accessibleChanged_ = false;
 };
 
 } // namespace platform

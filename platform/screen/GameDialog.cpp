@@ -42,6 +42,8 @@ GameDialog::GameDialog(QWidget* over, const QString& title, const QString& text,
     : QDialog(over ? over->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), critical_(critical),
       title_(title) {
     setWindowTitle(title);
+    // The title is drawn, not a window frame's: a screen reader hears it from here.
+    setAccessibleName(title);
     setModal(true);
     const QSize area = over ? over->window()->size() : QGuiApplication::primaryScreen()->size();
     scale_ = Placement::fitting(area).scale;
@@ -84,6 +86,8 @@ GameDialog::GameDialog(QWidget* over, const QString& title, const QString& promp
                               .arg(px(8))
                               .arg(hex(GoldDeep)));
     field_->selectAll();
+    // The prompt above the field is what it asks for.
+    field_->setAccessibleName(prompt);
     layout->addWidget(field_);
     remaining_ = new QLabel(this);
     QFont small = font();
@@ -151,6 +155,7 @@ void GameDialog::updateRemaining() {
         remaining_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(hex(Red)));
     }
     accept_->setEnabled(left >= 0);
+    field_->setAccessibleDescription(remaining_->text());
 }
 
 QString GameDialog::text() const {

@@ -7,6 +7,12 @@ function(kivora_source_date_epoch out)
     if(epoch STREQUAL "")
         execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
             OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        # A new commit (or checkout) is written to the reflog: the next build configures again and takes its date.
+        execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --path-format=absolute --git-path logs/HEAD
+            OUTPUT_VARIABLE reflog OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(EXISTS "${reflog}")
+            set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${reflog})
+        endif()
     endif()
     if(epoch STREQUAL "")
         # A tree outside git: the date of its top file, the same for every build of that tree.

@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     auto sound = session.makeSound();
     platform::Runtime runtime{scheduler, host, display, dialogs, random, *sound};
 
-    Program program(runtime,
-                    platform::playerFilesFor(session.applicationFolder(), QStringLiteral(KIVORA_INSTALLED_FOLDER)),
-                    screenForms());
+    const platform::Installation installation{QStringLiteral(KIVORA_INSTALLED_FOLDER),
+                                              QStringLiteral(KIVORA_INSTALLED_DATA_FOLDER)};
+    Program program(runtime, platform::playerFilesFor(session.applicationFolder(), installation), screenForms());
     program.onExit = [&session](int code) { session.quit(code); };
     platform::SingleInstance instance(QStringLiteral("Marvolt_PrevInstance_Window"));
     // Asked to end (a logout, Ctrl+C): at once and without the farewell, leaving what the exit button leaves. A

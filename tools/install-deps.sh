@@ -11,5 +11,5 @@ apt-get install -y -qq --no-install-recommends \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
     xvfb xauth xdotool x11-utils x11-apps imagemagick weston qt6-wayland \
     dbus at-spi2-core python3-pyatspi \
-    desktop-file-utils appstream lintian \
+    desktop-file-utils appstream lintian devscripts \
     >/dev/null

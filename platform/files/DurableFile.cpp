@@ -49,8 +49,9 @@ void takeOverModeAndOwner(int fd, const QByteArray& path) {
     struct stat old;
     if (::lstat(path.constData(), &old) != 0 || !S_ISREG(old.st_mode)) // a link is replaced, not imitated
         return;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither the owner nor the group may be had: the new file stays this user's, with the old mode.
+    }
     ::fchmod(fd, old.st_mode & 0777);
 }
 

@@ -32,7 +32,7 @@ PlayerFiles playerFilesBeside(const QString& folder) {
     return {folder, folder + QLatin1Char('/') + RankFileName, {}};
 }
 
-PlayerFiles playerFilesOfUser(const QString& programFolder) {
+PlayerFiles playerFilesOfUser(const QString& programFolder, const QString& dataFolder) {
     QString data = ownFolderIn(userDataFolder());
     QString media = ownFolderIn(privateRuntimeFolder());
     // Without one of the two the other serves for both; without either, every write fails quietly in the
@@ -41,15 +41,15 @@ PlayerFiles playerFilesOfUser(const QString& programFolder) {
         media = data.isEmpty() ? programFolder : data;
     if (data.isEmpty())
         data = media;
-    return {media, data + QLatin1Char('/') + RankFileName, programFolder + QLatin1Char('/') + RankFileName};
+    return {media, data + QLatin1Char('/') + RankFileName, dataFolder + QLatin1Char('/') + RankFileName};
 }
 
-PlayerFiles playerFilesFor(const QString& programFolder, const QString& installedFolder) {
-    const QString installedPath = QFileInfo(installedFolder).canonicalFilePath();
+PlayerFiles playerFilesFor(const QString& programFolder, const Installation& installation) {
+    const QString installedPath = QFileInfo(installation.programFolder).canonicalFilePath();
     const bool installed = !installedPath.isEmpty() && QFileInfo(programFolder).canonicalFilePath() == installedPath;
     if (!installed && ::access(pathBytes(programFolder).constData(), W_OK) == 0)
         return playerFilesBeside(programFolder);
-    return playerFilesOfUser(programFolder);
+    return playerFilesOfUser(programFolder, installation.dataFolder);
 }
 
 } // namespace platform

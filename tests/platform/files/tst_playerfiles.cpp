@@ -1,5 +1,5 @@
 // Where the player's files go: beside a writable program, else in the user's folders, created private; the
-// tables an installed program brings are read only until the player has tables of their own.
+// starting tables in the installed data folder are read only until the player has tables of their own.
 #include "platform/files/PlayerFiles.h"
 #include "platform/files/UserFolders.h"
 
@@ -63,22 +63,25 @@ private Q_SLOTS:
 
 void TstPlayerFiles::writableProgramFolderKeepsEverythingBeside() {
     QTemporaryDir program;
-    const PlayerFiles files = playerFilesFor(program.path(), QStringLiteral("/usr/games"));
+    const PlayerFiles files =
+        playerFilesFor(program.path(), {QStringLiteral("/usr/games"), QStringLiteral("/usr/share/games/kivora")});
     QCOMPARE(files.mediaFolder, program.path());
     QCOMPARE(files.rankFile, program.filePath(QStringLiteral("rank.dat")));
     QVERIFY(files.startingRankFile.isEmpty());
     QCOMPARE(files.rankFileToRead(), files.rankFile);
 }
 
-// Root may write /usr/games, so a writable folder alone does not make it the player's.
+// Root may write /usr/games, so a writable folder alone does not make it the player's; the starting tables are
+// data, read from the installed data folder and not from beside the program.
 void TstPlayerFiles::theInstalledFolderIsNeverThePlayers() {
     QTemporaryDir home;
     QTemporaryDir program;
+    QTemporaryDir data;
     const Env dataVar("XDG_DATA_HOME", home.filePath(QStringLiteral("data")));
     const Env runtimeVar("XDG_RUNTIME_DIR", home.path());
-    const PlayerFiles files = playerFilesFor(program.path(), program.path() + QStringLiteral("/."));
+    const PlayerFiles files = playerFilesFor(program.path(), {program.path() + QStringLiteral("/."), data.path()});
     QCOMPARE(files.rankFile, home.filePath(QStringLiteral("data/kivora/rank.dat")));
-    QCOMPARE(files.startingRankFile, program.filePath(QStringLiteral("rank.dat")));
+    QCOMPARE(files.startingRankFile, data.filePath(QStringLiteral("rank.dat")));
 }
 
 void TstPlayerFiles::installedProgramUsesTheUsersFolders_data() {
@@ -116,10 +119,9 @@ void TstPlayerFiles::installedProgramUsesTheUsersFolders() {
                                                                   : home.filePath(dataHome));
     const Env runtimeVar("XDG_RUNTIME_DIR", home.filePath(runtime));
 
-    const PlayerFiles files = playerFilesOfUser(program.path());
+    const PlayerFiles files = playerFilesOfUser(program.path(), QStringLiteral("/usr/share/games/kivora"));
     QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));
     QCOMPARE(files.mediaFolder, home.filePath(mediaFolder));
-    QCOMPARE(files.startingRankFile, program.filePath(QStringLiteral("rank.dat")));
     // Every folder made on the way is the user's alone.
     for (QString folder = home.filePath(rankFolder); folder != home.path(); folder = QFileInfo(folder).path())
         QCOMPARE(modeOf(folder), mode_t(0700));
@@ -131,8 +133,9 @@ void TstPlayerFiles::startingTablesAreReadUntilThePlayerHasTheirOwn() {
     QTemporaryDir program;
     const Env dataVar("XDG_DATA_HOME", home.filePath(QStringLiteral("data")));
     const Env runtimeVar("XDG_RUNTIME_DIR", home.path());
-    const PlayerFiles files = playerFilesOfUser(program.path());
-    QCOMPARE(files.rankFileToRead(), files.startingRankFile);
+    QTemporaryDir data;
+    const PlayerFiles files = playerFilesOfUser(program.path(), data.path());
+    QCOMPARE(files.rankFileToRead(), data.filePath(QStringLiteral("rank.dat")));
     touch(files.rankFile);
     QCOMPARE(files.rankFileToRead(), files.rankFile);
 }
@@ -168,7 +171,8 @@ void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
     // Nor the fallback for a runtime folder that cannot be used, a private folder in the temporary folder.
     const Env tempVar("TMPDIR", blocked);
 
-    const PlayerFiles files = playerFilesOfUser(home.filePath(QStringLiteral("program")));
+    const PlayerFiles files =
+        playerFilesOfUser(home.filePath(QStringLiteral("program")), QStringLiteral("/usr/share/games/kivora"));
     QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));
     QCOMPARE(files.mediaFolder, home.filePath(mediaFolder));
 }

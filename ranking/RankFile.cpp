@@ -67,7 +67,7 @@ RankTables WithNewRow(RankTables onDisk, RankTables tables, RankSide side, int r
 
 bool LoadRanks(RankTables& tables, const QString& path) {
     // A folder, pipe or device is no rank file and may never end.
-    platform::FileDescriptor descriptor = platform::openRegularFile(path, O_RDONLY, platform::Links::Follow);
+    platform::FileDescriptor descriptor = platform::openRegularFile(path, O_RDONLY, platform::Links::FollowTrusted);
     QFile file;
     if (!descriptor.valid() || !file.open(descriptor.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return false;

@@ -45,13 +45,18 @@ FileDescriptor createUnique(const QByteArray& path, QByteArray& name) {
 }
 
 // The new file takes over what the old one had: its permission bits, and its owner where this process may.
-void takeOverModeAndOwner(int fd, const QByteArray& path) {
+void takeOverOwnership(int fd, const QByteArray& path, const std::optional<FileOwnership>& like) {
+    FileOwnership from;
     struct stat old;
-    if (::lstat(path.constData(), &old) != 0 || !S_ISREG(old.st_mode)) // a link is replaced, not imitated
+    if (like)
+        from = *like;
+    else if (::lstat(path.constData(), &old) == 0 && S_ISREG(old.st_mode)) // a link is replaced, not imitated
+        from = {old.st_uid, old.st_gid, old.st_mode & 0777};
+    else
         return;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    ::fchmod(fd, old.st_mode & 0777);
+    if (::fchown(fd, from.owner, from.group) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), from.group);
+    ::fchmod(fd, from.permissions);
 }
 
 void syncFolderOf(const QString& path) {
@@ -62,13 +67,13 @@ void syncFolderOf(const QString& path) {
 
 } // namespace
 
-int replaceFileDurably(const QString& path, const QByteArray& bytes) {
+int replaceFileDurably(const QString& path, const QByteArray& bytes, const std::optional<FileOwnership>& like) {
     const QByteArray target = pathBytes(path);
     QByteArray name;
     FileDescriptor file = createUnique(target, name);
     if (!file.valid())
         return lastError();
-    takeOverModeAndOwner(file.fd(), target);
+    takeOverOwnership(file.fd(), target, like);
     errno = 0;
     if (!writeAll(file.fd(), bytes) || ::fsync(file.fd()) != 0 || ::close(file.release()) != 0 ||
         std::rename(name.constData(), target.constData()) != 0) {
@@ -85,10 +90,16 @@ QString renameAside(const QString& path, const QString& suffix) {
     for (int n = 1; n < 100; ++n) {
         const QString to = path + suffix + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
         const QByteArray name = pathBytes(to);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+            return to;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL) // a file system that cannot rename without replacing: look first
+            return {};
         struct stat st;
         if (::lstat(name.constData(), &st) == 0)
             continue;
-        return std::rename(from.constData(), name.constData()) == 0 ? to : QString();
+        return errno == ENOENT && std::rename(from.constData(), name.constData()) == 0 ? to : QString();
     }
     return {};
 }

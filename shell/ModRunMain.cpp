@@ -41,6 +41,7 @@ bool Main(Program& program, const InstanceClaim& claim) {
         // Without its own folder the program would write its files wherever an empty path leads: never guess.
         if (program.files().mediaFolder.isEmpty())
             throw std::runtime_error("找不到程序所在的文件夹");
+        program.startSession();
         g.AppPath = program.files().mediaFolder;
         if (!g.AppPath.endsWith(QLatin1Char('/')))
             g.AppPath += QLatin1Char('/');

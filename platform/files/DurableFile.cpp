@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,10 +34,12 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+const QByteArray TemporarySuffix = ".bak-";
+
 // Created exclusively, so a link planted at the name is never followed; the mode a new file gets is the umask's.
 FileDescriptor createUnique(const QByteArray& path, QByteArray& name) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        name = path + ".bak-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        name = path + TemporarySuffix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         FileDescriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (file.valid() || errno != EEXIST)
             return file;
@@ -83,6 +86,21 @@ int replaceFileDurably(const QString& path, const QByteArray& bytes, const std::
     }
     syncFolderOf(path);
     return 0;
+}
+
+void removeLeftoverSaves(const QString& path) {
+    const QByteArray folder = pathBytes(folderOf(path));
+    const QByteArray whole = pathBytes(path);
+    const QByteArray prefix = whole.mid(whole.lastIndexOf('/') + 1) + TemporarySuffix;
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.startsWith(prefix) && name.size() > prefix.size())
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 QString renameAside(const QString& path, const QString& suffix) {

@@ -15,6 +15,10 @@ namespace platform {
 int replaceFileDurably(const QString& path, const QByteArray& bytes,
                        const std::optional<FileOwnership>& like = std::nullopt);
 
+// Removes the temporary files a save of `path` that was killed midway left beside it. Only while no save of `path`
+// is under way, which the caller makes sure of.
+void removeLeftoverSaves(const QString& path);
+
 // Renames `path` to `path` + `suffix`, or to that name with "-2", "-3"... when it is taken: nothing is replaced,
 // not even by a file that appears meanwhile.
 // Returns the new name, empty when the file could not be moved.

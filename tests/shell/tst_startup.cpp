@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void startupErrorIsShownAndEndsTheProgram();
     void unknownFolderEndsTheProgramInsteadOfUsingTheRoot();
     void activationRaisesTheShownScreen();
+    void saysTheTablesWillNotLast();
     void removesWhatAKilledCopyLeft_data();
     void removesWhatAKilledCopyLeft();
 };
@@ -130,6 +132,18 @@ void TstStartup::activationRaisesTheShownScreen() {
     activate(65);
     QCOMPARE(t.host.foreground, &program.screenAs<FrmLogo>(Screen::Logo));
     QCOMPARE(program.screenAs<FrmLogo>(Screen::Logo).windowState(), platform::WindowState::Maximized);
+}
+
+// Without a data folder the tables go to a folder emptied at logout; a player would lose them without a word.
+void TstStartup::saysTheTablesWillNotLast() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    platform::PlayerFiles files = platform::playerFilesBeside(dir.path());
+    files.rankFileIsTemporary = true;
+    Program program(t.runtime, files, screenForms());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^kivora: no data folder can be used; the rank tables are "
+                                                          "kept in .*, which is emptied at logout$"));
+    QVERIFY(ModRunMain::Main(program, runsAlone()));
 }
 
 // A copy killed in the middle of a save left its temporary rank file, and one killed mid-game its movies: both

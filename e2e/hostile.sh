@@ -1,8 +1,9 @@
 # One whole game in an application folder of its own, under the environment the case gives; shared by the
 # hostile-* cases. Sourced after play.sh.
 
-# The variables that make folder $2 fail the program's changes with fault $1: erofs (a read-only folder) or
-# enospc (a full disk). AddressSanitizer must not insist on being the first library loaded.
+# The variables that make folder $2 fail the program's changes with fault $1: erofs (a read-only folder),
+# enospc (a full disk) or emfile (no descriptor left for the rank file after the start). AddressSanitizer must not
+# insist on being the first library loaded.
 file_fault_env() {
     shim=$(dirname "$KIVORA")/e2e/kivora_fsfault.so
     [ -f "$shim" ] || fail "no $shim"

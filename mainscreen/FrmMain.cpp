@@ -33,7 +33,7 @@ FrmMain::FrmMain(Program& program)
       RankWinyld(controlArray<platform::Label>(*this, "RankWinyld", 0, 5)),
       RankLoseOrder(controlArray<platform::Label>(*this, "RankLoseOrder", 0, 5)),
       RankLoser(controlArray<platform::Label>(*this, "RankLoser", 0, 5)),
-      RankLoseyld(controlArray<platform::Label>(*this, "RankLoseyld", 0, 5)),
+      RankLoseyld(controlArray<platform::Label>(*this, "RankLoseyld", 0, 5)), KIVORA_CONTROL(Lbl_HelpNote),
       Img_button_HelpRank(controlArray<platform::Image>(*this, "Img_button_HelpRank", 0, 2)),
       KIVORA_CONTROL(Img_button_start), KIVORA_CONTROL(Img_button_stop), KIVORA_CONTROL(Img_button_exit),
       KIVORA_CONTROL(Img_button_buy_add), KIVORA_CONTROL(Img_button_sale_sub), KIVORA_CONTROL(Img_button_sale_add),

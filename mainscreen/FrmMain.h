@@ -54,6 +54,7 @@ public:
     platform::ControlArray<platform::Label> RankLoseOrder;
     platform::ControlArray<platform::Label> RankLoser;
     platform::ControlArray<platform::Label> RankLoseyld;
+    platform::Label Lbl_HelpNote; // under the help text: the tables will not last
     platform::ControlArray<platform::Image> Img_button_HelpRank;
 
     // Picture buttons and the window hotspots.

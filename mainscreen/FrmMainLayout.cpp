@@ -2,6 +2,7 @@
 #include "assets/pictures/PictureLibrary.h"
 #include "mainscreen/FrmMain.h"
 #include "mainscreen/WindowsColour.h"
+#include "ranking/ResultTexts.h"
 
 using platform::Alignment;
 using platform::FontSpec;
@@ -10,6 +11,9 @@ using platform::Label;
 using platform::ScaleMode;
 
 namespace {
+
+// A warm orange, apart from the help text's dark blue: the note is a warning.
+constexpr unsigned HelpNoteColour = 0x1060D8;
 
 // The screen is designed at 1024 x 768 pixels, the form measures in twips.
 constexpr double tw(double px) {
@@ -85,6 +89,12 @@ void FrmMain::layOutPanel() {
             table.yield[i].setAlignment(Alignment::Right);
         }
     }
+    // In the strip the help text leaves free at the foot of its page, in the help text's sans serif.
+    placeLabel(Lbl_HelpNote, tw(108), tw(672), FontSpec{QStringLiteral("黑体"), 10.5, false, false},
+               windowsColour(HelpNoteColour));
+    Lbl_HelpNote.setSize(tw(452), tw(18));
+    Lbl_HelpNote.setCaption(ranking::TemporaryTablesNote);
+    Lbl_HelpNote.setVisible(false);
 }
 
 void FrmMain::layOutButtons() {

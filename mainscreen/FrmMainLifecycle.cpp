@@ -33,6 +33,7 @@ void FrmMain::onLoad() {
     Share_List.move(1710, 2985);
     for (platform::PictureBox* box : {&PromptBox, &ResultBox[0], &ResultBox[1]})
         box->move(750, 7380);
+    rankPanel.setTablesAreTemporary(program_.files().rankFileIsTemporary);
     SwitchHelpRank(0);
     RankFilePath = program_.files().rankFile;
     if (!LoadRanks(program_.files().rankFileToRead()))

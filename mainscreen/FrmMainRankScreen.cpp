@@ -20,6 +20,10 @@ void FrmMainRankScreen::setRankLabelsVisible(bool visible) {
     }
 }
 
+void FrmMainRankScreen::setHelpNoteVisible(bool visible) {
+    frm_.Lbl_HelpNote.setVisible(visible);
+}
+
 void FrmMainRankScreen::setWinnerLabels(int row, const QString& name, const QString& yieldText) {
     frm_.RankWinner[row].setCaption(name);
     frm_.RankWinyld[row].setCaption(yieldText);

@@ -13,6 +13,7 @@ public:
     // RankPanelView
     void showPanelPictures(int mode) override;
     void setRankLabelsVisible(bool visible) override;
+    void setHelpNoteVisible(bool visible) override;
     void setWinnerLabels(int row, const QString& name, const QString& yieldText) override;
     void setLoserLabels(int row, const QString& name, const QString& yieldText) override;
     void setPressedCursor() override;

@@ -1,5 +1,6 @@
 // rank.dat on disk: bounded reading of untrusted bytes, and a save that is synced and then renamed over the old
-// file, taking turns with other copies of the game that share the folder.
+// file, taking turns with other copies of the game that share the folder and never replacing what it could not
+// read.
 #include "ranking/RankFile.h"
 #include "ranking/GameResultRules.h"
 #include "ranking/RankCodec.h"
@@ -10,9 +11,10 @@
 #include "platform/files/FolderLock.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +23,33 @@ namespace {
 
 // Ten rows of names capped at 255 characters take about 10 KiB; 1 MiB leaves room for hand-edited files and
 // still bounds the work any planted file can cause.
-constexpr std::int64_t MaxRankFileBytes = 1 << 20;
+constexpr qsizetype MaxRankFileBytes = 1 << 20;
+
+// What the save found at the rank file's name. Only Refused, bytes read and found no rank file, is an unreadable
+// file; a name the game could not open or read (no descriptor left, an I/O error, another user's link) may hold
+// good tables and stays as it is.
+enum class OnDisk { Loaded, Missing, Refused, Failed };
+
+struct RankFileRead {
+    OnDisk state = OnDisk::Failed;
+    int error = 0;
+    platform::FileOwnership ownership;
+};
+
+RankFileRead ReadRanks(RankTables& tables, const QString& path) {
+    const platform::FileRead read = platform::readRegularFile(path, MaxRankFileBytes, platform::Links::FollowTrusted);
+    if (read.error != 0)
+        return {read.error == ENOENT && !platform::fileExists(path) ? OnDisk::Missing : OnDisk::Failed, read.error, {}};
+    bool loaded = false;
+    if (read.complete) {
+        loaded = ParseRankText(tables, read.bytes).has_value();
+    } else {
+        // Too big: the whole lines within the bound still count, but only ten of them make a readable file.
+        const QByteArrayView head(read.bytes);
+        loaded = ParseRankText(tables, head.first(head.lastIndexOf('\r') + 1)) == RankLines;
+    }
+    return {loaded ? OnDisk::Loaded : OnDisk::Refused, 0, read.ownership};
+}
 
 // A read-only rank.dat means its owner wants it kept; replacing it by a rename would ignore that.
 bool IsReadOnly(const QByteArray& path) {
@@ -31,22 +59,19 @@ bool IsReadOnly(const QByteArray& path) {
     return (st.st_mode & S_IWUSR) == 0 || ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0;
 }
 
-bool IsRegularFile(const QByteArray& path) {
-    struct stat st;
-    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 void ReportFailedSave(const QString& path, const char* reason) {
     qWarning("kivora: the rank tables could not be saved to %s: %s", qPrintable(path), reason);
 }
 
 // Moves a file the game could not read out of the way of the save, so that nothing its player had is lost.
-void KeepUnreadable(const QString& path) {
+bool KeepUnreadable(const QString& path) {
     const QString suffix =
         QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString kept = platform::renameAside(path, suffix);
-    if (!kept.isEmpty())
-        qWarning("kivora: %s could not be read; it is kept as %s", qPrintable(path), qPrintable(kept));
+    if (kept.isEmpty())
+        return false;
+    qWarning("kivora: %s could not be read; it is kept as %s", qPrintable(path), qPrintable(kept));
+    return true;
 }
 
 // `onDisk` with the new row inserted by the rule a game's result follows; the highlight goes with the row.
@@ -63,26 +88,8 @@ RankTables WithNewRow(RankTables onDisk, RankTables tables, RankSide side, int r
     return onDisk;
 }
 
-} // namespace
-
-bool LoadRanks(RankTables& tables, const QString& path) {
-    // A folder, pipe or device is no rank file and may never end.
-    platform::FileDescriptor descriptor = platform::openRegularFile(path, O_RDONLY, platform::Links::Follow);
-    QFile file;
-    if (!descriptor.valid() || !file.open(descriptor.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return false;
-    const QByteArray bytes = file.read(MaxRankFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    if (bytes.size() <= MaxRankFileBytes)
-        return ParseRankText(tables, bytes).has_value();
-    // Too big: the whole lines within the bound still count, but only ten of them make a readable file.
-    const QByteArrayView head = QByteArrayView(bytes).first(MaxRankFileBytes);
-    const std::optional<int> rows = ParseRankText(tables, head.first(head.lastIndexOf('\r') + 1));
-    return rows == RankLines;
-}
-
-bool SaveRanks(const RankTables& tables, const QString& path) {
+// The new file takes `like`'s owner and permissions when given, else those of the regular file it replaces.
+bool Save(const RankTables& tables, const QString& path, const std::optional<platform::FileOwnership>& like) {
     const QByteArray text = RankFileText(tables);
     if (text.isEmpty()) {
         ReportFailedSave(path, "the text encoding is missing");
@@ -92,7 +99,7 @@ bool SaveRanks(const RankTables& tables, const QString& path) {
         ReportFailedSave(path, "the file is read-only");
         return false;
     }
-    const int error = platform::replaceFileDurably(path, text);
+    const int error = platform::replaceFileDurably(path, text, like);
     if (error != 0) {
         ReportFailedSave(path, std::strerror(error));
         return false;
@@ -100,17 +107,43 @@ bool SaveRanks(const RankTables& tables, const QString& path) {
     return true;
 }
 
+} // namespace
+
+bool LoadRanks(RankTables& tables, const QString& path) {
+    return ReadRanks(tables, path).state == OnDisk::Loaded;
+}
+
+bool SaveRanks(const RankTables& tables, const QString& path) {
+    return Save(tables, path, std::nullopt);
+}
+
 bool SaveNewRank(RankTables& tables, const QString& path, RankSide side, int row) {
     const platform::FolderLock lock(platform::folderOf(path));
-    const QByteArray name = platform::pathBytes(path);
-    if (IsRegularFile(name) && !IsReadOnly(name)) {
-        RankTables onDisk;
-        if (LoadRanks(onDisk, path))
-            tables = WithNewRow(onDisk, tables, side, row);
-        else
-            KeepUnreadable(path);
+    if (IsReadOnly(platform::pathBytes(path))) {
+        ReportFailedSave(path, "the file is read-only");
+        return false;
     }
-    return SaveRanks(tables, path);
+    RankTables onDisk;
+    const RankFileRead read = ReadRanks(onDisk, path);
+    switch (read.state) {
+    case OnDisk::Missing:
+        return Save(tables, path, std::nullopt);
+    case OnDisk::Loaded:
+        tables = WithNewRow(onDisk, tables, side, row);
+        return Save(tables, path, read.ownership);
+    case OnDisk::Refused:
+        // A file that can be neither read nor kept under another name is still its player's: it is not replaced.
+        if (!KeepUnreadable(path)) {
+            ReportFailedSave(path, "it could not be read, and not be kept under another name");
+            return false;
+        }
+        return Save(tables, path, read.ownership);
+    case OnDisk::Failed:
+        break;
+    }
+    const QByteArray reason = QByteArrayLiteral("it could not be read again (") + std::strerror(read.error) + ')';
+    ReportFailedSave(path, reason.constData());
+    return false;
 }
 
 } // namespace ranking

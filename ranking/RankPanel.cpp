@@ -8,6 +8,12 @@ void RankPanel::SwitchHelpRank(int mode) {
     view_.showPanelPictures(mode);
     HelpRankMode = mode;
     view_.setRankLabelsVisible(mode != 0);
+    view_.setHelpNoteVisible(mode == 0 && tablesAreTemporary_);
+}
+
+void RankPanel::setTablesAreTemporary(bool temporary) {
+    tablesAreTemporary_ = temporary;
+    view_.setHelpNoteVisible(HelpRankMode == 0 && temporary);
 }
 
 void RankPanel::ShowRanks(const RankTables& tables) {

@@ -13,8 +13,11 @@ class RankPanel {
 public:
     explicit RankPanel(RankPanelView& view) : view_(view) {}
 
-    // Page 0 is the help text, page 1 the rank tables; the rank labels show only with the tables.
+    // Page 0 is the help text, page 1 the rank tables; the rank labels show only with the tables, the note that the
+    // tables will not last only with the help text.
     void SwitchHelpRank(int mode);
+    // The tables are kept where the system empties them at logout: the help page says so.
+    void setTablesAreTemporary(bool temporary);
     // Copies the tables into the labels, shown or not.
     void ShowRanks(const RankTables& tables);
 
@@ -29,6 +32,7 @@ public:
 
 private:
     RankPanelView& view_;
+    bool tablesAreTemporary_ = false;
 };
 
 } // namespace ranking

@@ -12,6 +12,8 @@ public:
     virtual void showPanelPictures(int mode) = 0;
     // The order, name and yield labels of both tables, all ten rows.
     virtual void setRankLabelsVisible(bool visible) = 0;
+    // The note under the help text that the tables will not last (TemporaryTablesNote).
+    virtual void setHelpNoteVisible(bool visible) = 0;
     virtual void setWinnerLabels(int row, const QString& name, const QString& yieldText) = 0;
     virtual void setLoserLabels(int row, const QString& name, const QString& yieldText) = 0;
     virtual void setPressedCursor() = 0; // the library picture Img_cursor_click

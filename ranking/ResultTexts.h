@@ -1,4 +1,4 @@
-// The texts of the end-of-game dialogs and of the rank labels.
+// The texts of the end-of-game dialogs and of the rank and help panel.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,8 @@ namespace ranking {
 
 inline const QString GameOverTitle = QStringLiteral("游戏结束");
 inline const QString EvenMessage = QStringLiteral("客户您好，本次操作您既没有盈利也没有亏损。");
+// Under the help text while the tables lie in a folder the system empties at logout.
+inline const QString TemporaryTablesNote = QStringLiteral("温馨提示：本次排行榜只能暂存在临时文件夹，注销后将被清空。");
 
 // "榜首" for the first place, "第N名" for the others.
 QString RankPlaceText(int row);

@@ -2,6 +2,7 @@
 #include "shell/ModRunMain.h"
 
 #include "assets/movies/MediaResources.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Runtime.h"
@@ -41,6 +42,10 @@ bool Main(Program& program, const InstanceClaim& claim) {
         // Without its own folder the program would write its files wherever an empty path leads: never guess.
         if (program.files().mediaFolder.isEmpty())
             throw std::runtime_error("找不到程序所在的文件夹");
+        program.startSession();
+        if (program.files().rankFileIsTemporary)
+            qWarning("kivora: no data folder can be used; the rank tables are kept in %s, which is emptied at logout",
+                     qPrintable(platform::folderOf(program.files().rankFile)));
         g.AppPath = program.files().mediaFolder;
         if (!g.AppPath.endsWith(QLatin1Char('/')))
             g.AppPath += QLatin1Char('/');

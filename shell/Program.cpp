@@ -3,8 +3,10 @@
 
 #include "assets/pictures/PictureLibrary.h"
 #include "platform/clock/Scheduler.h"
+#include "platform/files/FolderSession.h"
 #include "platform/forms/Runtime.h"
 #include "shell/FrmTip.h"
+#include "shell/Leftovers.h"
 
 Program::Program(platform::Runtime& runtime, platform::PlayerFiles files, ScreenForms screens)
     : runtime_(runtime), files_(std::move(files)), screenForms_(std::move(screens)) {}
@@ -35,6 +37,11 @@ platform::Form& Program::screen(Screen which) {
 
 void Program::show(Screen which) {
     screen(which).show();
+}
+
+void Program::startSession() {
+    session_ = std::make_unique<platform::FolderSession>(files_.mediaFolder);
+    RemoveLeftovers(files_, *session_);
 }
 
 void Program::endOnNextTick() {

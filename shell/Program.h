@@ -13,6 +13,7 @@
 namespace platform {
 struct Runtime;
 class Form;
+class FolderSession;
 } // namespace platform
 
 class PictureLibrary;
@@ -59,6 +60,10 @@ public:
     int exitCode() const { return exitCode_; }
     std::function<void(int)> onExit;
 
+    // Marks the movie folder as played in, for the rest of the program's life, and removes what killed copies left
+    // in it and beside rank.dat, unless another copy plays there.
+    void startSession();
+
     // Every movie file handed to a player during this run, for an end that skips the screens' own unloads.
     void mediaFileUsed(const QString& path) { mediaFiles_.insert(path); }
     const QSet<QString>& mediaFilesUsed() const { return mediaFiles_; }
@@ -66,6 +71,7 @@ public:
 private:
     platform::Runtime& runtime_;
     platform::PlayerFiles files_;
+    std::unique_ptr<platform::FolderSession> session_;
     QSet<QString> mediaFiles_;
     ScreenForms screenForms_;
     Globals globals_;

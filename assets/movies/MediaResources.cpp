@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QHash>
 
-QByteArray customResource(int id) {
+namespace {
+
+const QHash<int, QString>& mediaFiles() {
     static const QHash<int, QString> files{
         {101, QStringLiteral("addbail_movice.swf")},
         {102, QStringLiteral("Button_Sound.swf")},
@@ -18,9 +20,19 @@ QByteArray customResource(int id) {
         {111, QStringLiteral("Swf_lose.swf")},
         {112, QStringLiteral("FlashVars.swf")},
     };
-    const QString name = files.value(id);
+    return files;
+}
+
+} // namespace
+
+QByteArray customResource(int id) {
+    const QString name = mediaFiles().value(id);
     if (name.isEmpty())
         return {};
     QFile file(QStringLiteral(":/kivora/movies/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList mediaFileNames() {
+    return mediaFiles().values();
 }

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 // The bytes of resource `id` (101 to 112, no 105); empty for an unknown id.
 QByteArray customResource(int id);
+
+// The file name of every resource, as the screens write it.
+QStringList mediaFileNames();

@@ -1,5 +1,6 @@
 /* LD_PRELOAD shim that makes one folder behave as read-only (EROFS) or full (ENOSPC), as root cannot otherwise
- * see either: KIVORA_FSFAULT_DIR names the folder, KIVORA_FSFAULT=erofs|enospc the fault. */
+ * see either, or runs out of descriptors (EMFILE) for the rank file after the start: KIVORA_FSFAULT_DIR names the
+ * folder, KIVORA_FSFAULT=erofs|enospc|emfile the fault. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -13,7 +14,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-enum fault { NO_FAULT, READ_ONLY, DISK_FULL };
+enum fault { NO_FAULT, READ_ONLY, DISK_FULL, NO_DESCRIPTORS };
 
 static enum fault configured_fault(void) {
     const char* kind = getenv("KIVORA_FSFAULT");
@@ -23,6 +24,8 @@ static enum fault configured_fault(void) {
         return READ_ONLY;
     if (strcmp(kind, "enospc") == 0)
         return DISK_FULL;
+    if (strcmp(kind, "emfile") == 0)
+        return NO_DESCRIPTORS;
     return NO_FAULT;
 }
 
@@ -96,28 +99,44 @@ static mode_t mode_argument(int flags, va_list args) {
         mode_;                                                                                                         \
     })
 
-static int open_refused(int dirfd, const char* path, int flags) {
-    return opens_for_change(flags) && changes_refused(dirfd, path);
+/* The first open of a name beginning "rank.dat" is the start's load; every later one finds no descriptor left. */
+static int descriptors_refused(int dirfd, const char* path) {
+    static int rank_opens;
+    if (configured_fault() != NO_DESCRIPTORS || !inside_folder(dirfd, path))
+        return 0;
+    const char* slash = strrchr(path, '/');
+    return strncmp(slash ? slash + 1 : path, "rank.dat", 8) == 0 &&
+           __atomic_add_fetch(&rank_opens, 1, __ATOMIC_SEQ_CST) > 1;
+}
+
+static int open_error(int dirfd, const char* path, int flags) {
+    if (opens_for_change(flags) && changes_refused(dirfd, path))
+        return EROFS;
+    return descriptors_refused(dirfd, path) ? EMFILE : 0;
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
     const mode_t mode = MODE_AFTER(flags);
-    return open_refused(dirfd, path, flags) ? refuse(EROFS) : NEXT(openat)(dirfd, path, flags, mode);
+    const int error = open_error(dirfd, path, flags);
+    return error ? refuse(error) : NEXT(openat)(dirfd, path, flags, mode);
 }
 
 int openat64(int dirfd, const char* path, int flags, ...) {
     const mode_t mode = MODE_AFTER(flags);
-    return open_refused(dirfd, path, flags) ? refuse(EROFS) : NEXT(openat64)(dirfd, path, flags, mode);
+    const int error = open_error(dirfd, path, flags);
+    return error ? refuse(error) : NEXT(openat64)(dirfd, path, flags, mode);
 }
 
 int open(const char* path, int flags, ...) {
     const mode_t mode = MODE_AFTER(flags);
-    return open_refused(AT_FDCWD, path, flags) ? refuse(EROFS) : NEXT(open)(path, flags, mode);
+    const int error = open_error(AT_FDCWD, path, flags);
+    return error ? refuse(error) : NEXT(open)(path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
     const mode_t mode = MODE_AFTER(flags);
-    return open_refused(AT_FDCWD, path, flags) ? refuse(EROFS) : NEXT(open64)(path, flags, mode);
+    const int error = open_error(AT_FDCWD, path, flags);
+    return error ? refuse(error) : NEXT(open64)(path, flags, mode);
 }
 
 int creat(const char* path, mode_t mode) {

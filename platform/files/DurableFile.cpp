@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,10 +34,12 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+const QByteArray TemporarySuffix = ".bak-";
+
 // Created exclusively, so a link planted at the name is never followed; the mode a new file gets is the umask's.
 FileDescriptor createUnique(const QByteArray& path, QByteArray& name) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        name = path + ".bak-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        name = path + TemporarySuffix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         FileDescriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (file.valid() || errno != EEXIST)
             return file;
@@ -45,14 +48,19 @@ FileDescriptor createUnique(const QByteArray& path, QByteArray& name) {
 }
 
 // The new file takes over what the old one had: its permission bits, and its owner where this process may.
-void takeOverModeAndOwner(int fd, const QByteArray& path) {
+void takeOverOwnership(int fd, const QByteArray& path, const std::optional<FileOwnership>& like) {
+    FileOwnership from;
     struct stat old;
-    if (::lstat(path.constData(), &old) != 0 || !S_ISREG(old.st_mode)) // a link is replaced, not imitated
+    if (like)
+        from = *like;
+    else if (::lstat(path.constData(), &old) == 0 && S_ISREG(old.st_mode)) // a link is replaced, not imitated
+        from = {old.st_uid, old.st_gid, old.st_mode & 0777};
+    else
         return;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    if (::fchown(fd, from.owner, from.group) != 0 && ::fchown(fd, static_cast<uid_t>(-1), from.group) != 0) {
         // Neither the owner nor the group may be had: the new file stays this user's, with the old mode.
     }
-    ::fchmod(fd, old.st_mode & 0777);
+    ::fchmod(fd, from.permissions);
 }
 
 void syncFolderOf(const QString& path) {
@@ -63,13 +71,13 @@ void syncFolderOf(const QString& path) {
 
 } // namespace
 
-int replaceFileDurably(const QString& path, const QByteArray& bytes) {
+int replaceFileDurably(const QString& path, const QByteArray& bytes, const std::optional<FileOwnership>& like) {
     const QByteArray target = pathBytes(path);
     QByteArray name;
     FileDescriptor file = createUnique(target, name);
     if (!file.valid())
         return lastError();
-    takeOverModeAndOwner(file.fd(), target);
+    takeOverOwnership(file.fd(), target, like);
     errno = 0;
     if (!writeAll(file.fd(), bytes) || ::fsync(file.fd()) != 0 || ::close(file.release()) != 0 ||
         std::rename(name.constData(), target.constData()) != 0) {
@@ -81,15 +89,36 @@ int replaceFileDurably(const QString& path, const QByteArray& bytes) {
     return 0;
 }
 
+void removeLeftoverSaves(const QString& path) {
+    const QByteArray folder = pathBytes(folderOf(path));
+    const QByteArray whole = pathBytes(path);
+    const QByteArray prefix = whole.mid(whole.lastIndexOf('/') + 1) + TemporarySuffix;
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.startsWith(prefix) && name.size() > prefix.size())
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 QString renameAside(const QString& path, const QString& suffix) {
     const QByteArray from = pathBytes(path);
     for (int n = 1; n < 100; ++n) {
         const QString to = path + suffix + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
         const QByteArray name = pathBytes(to);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+            return to;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL) // a file system that cannot rename without replacing: look first
+            return {};
         struct stat st;
         if (::lstat(name.constData(), &st) == 0)
             continue;
-        return std::rename(from.constData(), name.constData()) == 0 ? to : QString();
+        return errno == ENOENT && std::rename(from.constData(), name.constData()) == 0 ? to : QString();
     }
     return {};
 }

@@ -35,13 +35,14 @@ PlayerFiles playerFilesBeside(const QString& folder) {
 PlayerFiles playerFilesOfUser(const QString& programFolder, const QString& dataFolder) {
     QString data = ownFolderIn(userDataFolder());
     QString media = ownFolderIn(privateRuntimeFolder());
+    const bool temporary = data.isEmpty() && !media.isEmpty();
     // Without one of the two the other serves for both; without either, every write fails quietly in the
     // program's folder and the game still plays.
     if (media.isEmpty())
         media = data.isEmpty() ? programFolder : data;
     if (data.isEmpty())
         data = media;
-    return {media, data + QLatin1Char('/') + RankFileName, dataFolder + QLatin1Char('/') + RankFileName};
+    return {media, data + QLatin1Char('/') + RankFileName, dataFolder + QLatin1Char('/') + RankFileName, temporary};
 }
 
 PlayerFiles playerFilesFor(const QString& programFolder, const Installation& installation) {

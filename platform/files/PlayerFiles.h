@@ -14,6 +14,9 @@ struct PlayerFiles {
     // The tables an administrator gives an installed program, read while the player has no rank.dat yet and never
     // written. Empty beside the program.
     QString startingRankFile;
+    // rank.dat lies in a folder the system empties at logout (the runtime or the temporary folder), for want of a
+    // data folder: the tables last only until then.
+    bool rankFileIsTemporary = false;
 
     // The file the tables are read from now.
     QString rankFileToRead() const;

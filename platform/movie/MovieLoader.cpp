@@ -35,7 +35,7 @@ MoviePtr emptyMovie() {
 QByteArray readBounded(const QString& path) {
     if (path.isEmpty())
         return {};
-    FileDescriptor descriptor = openRegularFile(path, O_RDONLY, Links::Follow);
+    FileDescriptor descriptor = openRegularFile(path, O_RDONLY, Links::FollowTrusted);
     QFile file;
     if (!descriptor.valid() || !file.open(descriptor.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
         file.size() > movie::Limits::FileBytes)

@@ -15,6 +15,7 @@ class PanelScreen final : public RankPanelView {
 public:
     void showPanelPictures(int mode) override { page = mode; }
     void setRankLabelsVisible(bool visible) override { labelsShown = visible; }
+    void setHelpNoteVisible(bool visible) override { noteShown = visible; }
     void setWinnerLabels(int row, const QString& name, const QString& yieldText) override {
         labels << QStringLiteral("win %1 %2 %3").arg(row).arg(name, yieldText);
     }
@@ -27,6 +28,7 @@ public:
 
     int page = -1;
     bool labelsShown = false;
+    bool noteShown = false;
     bool pressedCursor = false;
     int clicks = 0;
     QStringList labels;
@@ -67,6 +69,27 @@ private Q_SLOTS:
         QCOMPARE(screen.labelsShown, page != 0);
         QCOMPARE(screen.pressedCursor, pressed);
         QCOMPARE(screen.clicks, clicks);
+    }
+
+    // Tables kept where the system empties them at logout would vanish without a word: the help page says so.
+    void warnsOfTablesThatWillNotLast_data() {
+        QTest::addColumn<bool>("temporary");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("noteShown");
+        QTest::newRow("temporary, help page") << true << 0 << true;
+        QTest::newRow("temporary, rank page") << true << 1 << false;
+        QTest::newRow("lasting, help page") << false << 0 << false;
+    }
+    void warnsOfTablesThatWillNotLast() {
+        QFETCH(bool, temporary);
+        QFETCH(int, page);
+        QFETCH(bool, noteShown);
+        PanelScreen screen;
+        RankPanel panel(screen);
+        panel.setTablesAreTemporary(temporary);
+        panel.SwitchHelpRank(1 - page);
+        panel.tabMouseDown(page, LeftButton);
+        QCOMPARE(screen.noteShown, noteShown);
     }
 
     void followsLeftButtonWithCursor() {

@@ -1,4 +1,5 @@
 // The start of the program and its end on the virtual scheduler: single instance, display mode, FrmTip.
+#include "platform/files/FolderSession.h"
 #include "platform/forms/Form.h"
 #include "program/ScreenForms.h"
 #include "screens/FrmLogo.h"
@@ -7,8 +8,12 @@
 #include "shell/Program.h"
 #include "support/TestRuntime.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -33,6 +38,9 @@ private Q_SLOTS:
     void startupErrorIsShownAndEndsTheProgram();
     void unknownFolderEndsTheProgramInsteadOfUsingTheRoot();
     void activationRaisesTheShownScreen();
+    void saysTheTablesWillNotLast();
+    void removesWhatAKilledCopyLeft_data();
+    void removesWhatAKilledCopyLeft();
 };
 
 void TstStartup::startsAndEnds_data() {
@@ -124,6 +132,51 @@ void TstStartup::activationRaisesTheShownScreen() {
     activate(65);
     QCOMPARE(t.host.foreground, &program.screenAs<FrmLogo>(Screen::Logo));
     QCOMPARE(program.screenAs<FrmLogo>(Screen::Logo).windowState(), platform::WindowState::Maximized);
+}
+
+// Without a data folder the tables go to a folder emptied at logout; a player would lose them without a word.
+void TstStartup::saysTheTablesWillNotLast() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    platform::PlayerFiles files = platform::playerFilesBeside(dir.path());
+    files.rankFileIsTemporary = true;
+    Program program(t.runtime, files, screenForms());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^kivora: no data folder can be used; the rank tables are "
+                                                          "kept in .*, which is emptied at logout$"));
+    QVERIFY(ModRunMain::Main(program, runsAlone()));
+}
+
+// A copy killed in the middle of a save left its temporary rank file, and one killed mid-game its movies: both
+// stayed for good. The next start removes them, but not the movies of a copy that plays in the folder.
+void TstStartup::removesWhatAKilledCopyLeft_data() {
+    QTest::addColumn<bool>("anotherCopyPlays");
+    QTest::addColumn<QStringList>("left");
+    const QStringList kept = {"notes.txt", "rank.dat", "rank.dat.bak", "rank.dat.unreadable-20270105-101010"};
+    QTest::newRow("no copy plays") << false << kept;
+    QTest::newRow("another copy plays") << true
+                                        << QStringList{"Button_Sound.swf", "FlashVars.swf", "Swf_Bye.swf"} + kept;
+}
+
+void TstStartup::removesWhatAKilledCopyLeft() {
+    QFETCH(bool, anotherCopyPlays);
+    QFETCH(QStringList, left);
+    TestRuntime t;
+    QTemporaryDir dir;
+    for (const char* name : {"rank.dat.bak-1x2y3z", "Swf_Bye.swf", "Button_Sound.swf", "FlashVars.swf", "rank.dat",
+                             "rank.dat.bak", "rank.dat.unreadable-20270105-101010", "notes.txt"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    std::optional<platform::FolderSession> otherCopy;
+    if (anotherCopyPlays)
+        otherCopy.emplace(dir.path());
+    Program program(t.runtime, dir.path(), screenForms());
+    QVERIFY(ModRunMain::Main(program, runsAlone()));
+    QStringList found = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    found.removeAll("Provider_blink.swf"); // the logo screen's own
+    found.sort();
+    left.sort();
+    QCOMPARE(found, left);
 }
 
 QTEST_MAIN(TstStartup)

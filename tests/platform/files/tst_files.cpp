@@ -44,6 +44,9 @@ private Q_SLOTS:
     void opensOnlyRegularFiles_data();
     void opensOnlyRegularFiles();
     void leavesAHardLinkedFileAlone();
+    void readsWithinItsBound_data();
+    void readsWithinItsBound();
+    void refusesALinkAnotherUserPlanted();
 };
 
 void TstFiles::writesReadOnlyAndNeverOverwrites() {
@@ -182,8 +185,8 @@ void TstFiles::opensOnlyRegularFiles() {
     QCOMPARE(made, 0);
 
     QVERIFY(fileExists(path));
-    QVERIFY(!openRegularFile(path, O_RDONLY, Links::Follow).valid());
-    QVERIFY(!openRegularFile(path, O_WRONLY, Links::Follow).valid());
+    QVERIFY(!openRegularFile(path, O_RDONLY, Links::FollowTrusted).valid());
+    QVERIFY(!openRegularFile(path, O_WRONLY, Links::FollowTrusted).valid());
     QVERIFY(!setFileAttributes(path, AttrNormal));
 }
 
@@ -198,6 +201,50 @@ void TstFiles::leavesAHardLinkedFileAlone() {
 
     QVERIFY(!setFileAttributes(planted, AttrReadOnly));
     QCOMPARE(modeOf(victim), mode_t(0600));
+}
+
+// A reader must tell a file that ends within its bound from one that goes on, without reading all of the latter.
+void TstFiles::readsWithinItsBound_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("empty") << 0 << true;
+    QTest::newRow("within") << 99 << true;
+    QTest::newRow("exactly the bound") << 100 << true;
+    QTest::newRow("one byte more") << 101 << false;
+    QTest::newRow("several chunks more") << 300000 << false;
+}
+
+void TstFiles::readsWithinItsBound() {
+    QFETCH(int, size);
+    QFETCH(bool, complete);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.swf"));
+    QByteArray bytes(size, 'x');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i % 251);
+    QVERIFY(writeNewFile(path, bytes, AttrNormal));
+    const FileRead read = readRegularFile(path, 100, Links::Refuse);
+    QCOMPARE(read.error, 0);
+    QCOMPARE(read.complete, complete);
+    QCOMPARE(read.bytes, bytes.first(std::min(size, 100)));
+    QCOMPARE(read.ownership.permissions, mode_t(0644));
+}
+
+// In a folder all may write, another user's link at a movie's name would have the game read a file of their
+// choosing with the player's rights.
+void TstFiles::refusesALinkAnotherUserPlanted() {
+    if (::geteuid() != 0)
+        QSKIP("only root can make a link another user owns");
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+    const QString target = dir.filePath(QStringLiteral("target"));
+    QVERIFY(writeNewFile(target, "bytes", AttrNormal));
+    const QString link = dir.filePath(QStringLiteral("Swf_Bye.swf"));
+    QCOMPARE(::symlink("target", QFile::encodeName(link).constData()), 0);
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    QCOMPARE(readRegularFile(link, 100, Links::FollowTrusted).error, EACCES);
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 0, 0), 0);
+    QCOMPARE(readRegularFile(link, 100, Links::FollowTrusted).bytes, QByteArray("bytes"));
 }
 
 QTEST_GUILESS_MAIN(TstFiles)

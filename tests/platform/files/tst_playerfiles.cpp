@@ -122,6 +122,8 @@ void TstPlayerFiles::installedProgramUsesTheUsersFolders() {
     const PlayerFiles files = playerFilesOfUser(program.path(), QStringLiteral("/usr/share/games/kivora"));
     QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));
     QCOMPARE(files.mediaFolder, home.filePath(mediaFolder));
+    QCOMPARE(files.startingRankFile, QStringLiteral("/usr/share/games/kivora/rank.dat"));
+    QVERIFY(!files.rankFileIsTemporary);
     // Every folder made on the way is the user's alone.
     for (QString folder = home.filePath(rankFolder); folder != home.path(); folder = QFileInfo(folder).path())
         QCOMPARE(modeOf(folder), mode_t(0700));
@@ -146,12 +148,13 @@ void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther_data() {
     QTest::addColumn<bool>("runtimeBlocked");
     QTest::addColumn<QString>("rankFolder");
     QTest::addColumn<QString>("mediaFolder");
+    QTest::addColumn<bool>("temporary"); // the tables go where the system empties them at logout
     QTest::newRow("no data folder: both in the runtime folder") << true << false << "run/kivora"
-                                                                << "run/kivora";
+                                                                << "run/kivora" << true;
     QTest::newRow("no runtime folder: both in the data folder") << false << true << "data/kivora"
-                                                                << "data/kivora";
+                                                                << "data/kivora" << false;
     QTest::newRow("neither: the program's folder, where writes fail") << true << true << "program"
-                                                                      << "program";
+                                                                      << "program" << false;
 }
 
 void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
@@ -159,6 +162,7 @@ void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
     QFETCH(bool, runtimeBlocked);
     QFETCH(QString, rankFolder);
     QFETCH(QString, mediaFolder);
+    QFETCH(bool, temporary);
     QTemporaryDir home;
     touch(home.filePath(QStringLiteral("file")));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
@@ -175,6 +179,7 @@ void TstPlayerFiles::aFolderThatCannotBeHadLeavesTheOther() {
         playerFilesOfUser(home.filePath(QStringLiteral("program")), QStringLiteral("/usr/share/games/kivora"));
     QCOMPARE(files.rankFile, home.filePath(rankFolder) + QStringLiteral("/rank.dat"));
     QCOMPARE(files.mediaFolder, home.filePath(mediaFolder));
+    QCOMPARE(files.rankFileIsTemporary, temporary);
 }
 
 void TstPlayerFiles::existingFoldersKeepTheirModes() {

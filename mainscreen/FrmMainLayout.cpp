@@ -178,4 +178,6 @@ void FrmMain::layOutPlayers() {
         sound->setVisible(false);
     }
     Swf_AddBail.setVisible(false);
+    // The top-up movie covers the whole screen while the game goes on under it: its buttons stay in reach.
+    Swf_AddBail.setMouseThrough(true);
 }

@@ -7,6 +7,7 @@
 #include "platform/pixels/Canvas.h"
 #include "platform/screen/FramePacer.h"
 #include "platform/screen/LayerScreen.h"
+#include "platform/screen/ToolTipWindow.h"
 #include "platform/screen/X11Screen.h"
 
 #include <QAbstractEventDispatcher>
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QWindow>
 
 namespace platform {
@@ -45,7 +45,8 @@ int shiftCode(Qt::KeyboardModifiers mods) {
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pictures_(pictures) {
+FormWindow::FormWindow(Form& form, ScaledPictures& pictures)
+    : form_(form), pictures_(pictures), toolTip_(new ToolTipWindow(this)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(form.caption());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -177,6 +178,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+    toolTip_->hide();
     if (const int b = buttonCode(event->button()))
         form_.mousePress(b, toDesign(event->position()), shiftCode(event->modifiers()));
 }
@@ -192,12 +194,16 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    // The tip goes once the pointer leaves what it tells of.
+    if (toolTip_->isVisible() && form_.toolTipAt(toDesign(event->position())) != toolTip_->text())
+        toolTip_->hide();
     if (event->buttons() == Qt::NoButton)
         form_.mouseMove(toDesign(event->position()));
 }
 
 void FormWindow::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
+    toolTip_->hide();
     form_.mouseMove({}, false);
 }
 
@@ -221,6 +227,8 @@ bool FormWindow::event(QEvent* event) {
         readRatio();
     if (event->type() == QEvent::ToolTip)
         return showToolTip(*static_cast<QHelpEvent*>(event));
+    if (event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange)
+        toolTip_->hide();
     // The window is deleted inside this one.
     if (event->type() == QEvent::DeferredDelete)
         return QWidget::event(event);
@@ -233,9 +241,9 @@ bool FormWindow::event(QEvent* event) {
 bool FormWindow::showToolTip(const QHelpEvent& help) {
     const QString tip = form_.toolTipAt(toDesign(help.pos()));
     if (tip.isEmpty())
-        QToolTip::hideText();
+        toolTip_->hide();
     else
-        QToolTip::showText(help.globalPos(), tip, this);
+        toolTip_->showText(tip, help.globalPos(), placement().scale);
     return true;
 }
 

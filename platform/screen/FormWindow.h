@@ -12,6 +12,7 @@ namespace platform {
 
 class Form;
 class FramePacer;
+class ToolTipWindow;
 
 class FormWindow final : public QWidget, private PresentedWindow {
 public:
@@ -68,6 +69,8 @@ private:
     mutable QSize placedFor_;
     mutable Placement placement_;
     int eventDepth_ = 0;
+    // A child: it goes with the window.
+    ToolTipWindow* toolTip_;
 };
 
 } // namespace platform

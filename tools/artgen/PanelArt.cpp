@@ -44,7 +44,7 @@ void paintHelpRankTitle(QPainter& p, const PictureEntry& e, const ArtSources& sr
     // transparent, so the panel's own frame shows. The strip's last row lies on the page's first (the page starts
     // at 34 of the strip): the tabs end above it, level with the page on both sides of its left edge.
     const QRectF tabs[2] = {QRectF(0.5, 2.5, 132, 32.5), QRectF(139.5, 2.5, 133, 32.5)};
-    p.setClipRect(QRectF(0, 0, e.size.width(), 34));
+    p.setClipRect(QRectF(0, 0, e.size.width(), 33.5));
     const char* keys[2] = {"tab.help", "tab.rank"};
     for (int i = 0; i < 2; ++i) {
         const bool lit = i == e.index;

@@ -1,4 +1,5 @@
 // Trade markers: shapes rather than glyphs, so they read at every size against the black chart and the red line.
+// They are drawn over the line and the grid, never with a dark edge that would cut into them.
 #include "mainscreen/ChartMarkers.h"
 
 #include "platform/forms/PictureBox.h"
@@ -13,11 +14,10 @@ constexpr double Reach = 5;
 // An opening marker points at the chart point from this far away: below it for a long lot, above for a short one,
 // so the line stays in sight.
 constexpr double Gap = 1.5;
-// The dark edge that parts a marker from the line and the grid beneath it.
-constexpr double Halo = 1.2;
+// The light rim round an opening marker, which parts it from the line of the same hue.
+constexpr double Rim = 0.8;
 const QColor LongColour(255, 128, 140);
 const QColor ShortColour(96, 232, 120);
-const QColor HaloColour(0, 0, 0);
 const QColor RimColour(255, 255, 255, 200);
 
 bool isLong(game::OrderKind kind) {
@@ -44,7 +44,7 @@ void ChartMarkers::mark(game::OrderKind kind, QPoint at) {
 }
 
 void ChartMarkers::keepAbove(QPoint from, QPoint to) {
-    const double reach = Reach * 1.6 + Gap + Halo;
+    const double reach = Reach * 1.6 + Gap + Rim;
     const QRectF segment = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
     for (const Mark& m : marks_)
         if (segment.contains(m.at))
@@ -59,20 +59,17 @@ void ChartMarkers::stamp(const Mark& mark) {
         p.setRenderHint(QPainter::Antialiasing);
         if (mark.kind == game::OrderKind::OpenLong || mark.kind == game::OrderKind::OpenShort) {
             const QPainterPath shape = triangle(at, mark.kind == game::OrderKind::OpenLong);
-            p.strokePath(shape, QPen(HaloColour, 2 * Halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.fillPath(shape, colour);
-            p.strokePath(shape, QPen(RimColour, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.strokePath(shape, QPen(RimColour, Rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         } else {
             // A ring round the point, the line seen through its middle.
             const double radius = Reach - 1.5;
             const double pen = 2;
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(HaloColour, pen + 2 * Halo));
-            p.drawEllipse(at, radius, radius);
             p.setPen(QPen(colour, pen));
             p.drawEllipse(at, radius, radius);
         }
     }
-    const double reach = Reach * 1.6 + Gap + Halo + 1;
+    const double reach = Reach * 1.6 + Gap + Rim + 1;
     chart_.surfaceChanged(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach));
 }

@@ -1,6 +1,6 @@
 // The orders' markers on the price chart: a filled triangle for an opening order (pointing up at the point from
 // below for a long lot, down from above for a short one) and a ring round the point for a closing one, in the
-// side's colour with a dark edge, drawn at the device's resolution.
+// side's colour, drawn over the line and the grid at the device's resolution.
 #pragma once
 
 #include "game/TradingView.h"

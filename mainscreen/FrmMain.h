@@ -202,9 +202,16 @@ private:
 
     void writeMovieFiles();
     void waitUntilTipHidden();
+    // Whether a handler of this screen waits inside itself.
+    bool waiting() const;
+    // After a wait: the exit or close asked for meanwhile. True when the screen was left.
+    bool takeLeaveAfterWait();
 
     Program& program_;
     // Handlers of this screen waiting inside themselves; the screen is not left meanwhile.
     int waitDepth_ = 0;
     bool startPending_ = false;
+    // A way out asked for during a wait; the exit button outranks the close box.
+    enum class LeaveAfterWait { None, Close, Exit };
+    LeaveAfterWait leaveAfterWait_ = LeaveAfterWait::None;
 };

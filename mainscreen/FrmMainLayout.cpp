@@ -2,6 +2,7 @@
 #include "assets/pictures/PictureLibrary.h"
 #include "mainscreen/FrmMain.h"
 #include "mainscreen/WindowsColour.h"
+#include "ranking/PlayerName.h"
 #include "ranking/ResultTexts.h"
 
 using platform::Alignment;
@@ -83,7 +84,9 @@ void FrmMain::layOutPanel() {
             table.order[i].setSize(tw(20), tw(18));
             table.order[i].setCaption(QString::number(i + 1) + QLatin1Char('.'));
             placeLabel(table.name[i], tw(table.left + 21), tw(584 + row), nameFont, table.colour);
-            table.name[i].setSize(tw(112), tw(16));
+            // 16 pixels to a character of the 12-point font.
+            table.name[i].setSize(tw(16 * ranking::ShownNameLength), tw(16));
+            table.name[i].setElides(true);
             placeLabel(table.yield[i], tw(table.yieldLeft), tw(582 + row), yieldFont, table.colour);
             table.yield[i].setSize(tw(66), tw(18));
             table.yield[i].setAlignment(Alignment::Right);
@@ -188,4 +191,6 @@ void FrmMain::layOutPlayers() {
         sound->setVisible(false);
     }
     Swf_AddBail.setVisible(false);
+    // The top-up movie covers the whole screen while the game goes on under it: its buttons stay in reach.
+    Swf_AddBail.setMouseThrough(true);
 }

@@ -7,6 +7,8 @@
 #include "shell/ModSetDisp.h"
 #include "shell/Program.h"
 
+#include <utility>
+
 namespace {
 
 // The screen's sound and text movies: resource id and file name in the application folder.
@@ -80,10 +82,33 @@ void FrmMain::onUnload() {
     program_.formUnloaded(*this);
 }
 
+bool FrmMain::waiting() const {
+    return waitDepth_ > 0 || topUp.waiting();
+}
+
+bool FrmMain::takeLeaveAfterWait() {
+    if (waiting())
+        return false;
+    switch (std::exchange(leaveAfterWait_, LeaveAfterWait::None)) {
+    case LeaveAfterWait::None:
+        return false;
+    case LeaveAfterWait::Close:
+        CloseOrRefuse();
+        break;
+    case LeaveAfterWait::Exit:
+        ExitToFarewell();
+        break;
+    }
+    return !loaded();
+}
+
 void FrmMain::ExitToFarewell() {
-    // A handler of this screen that waits inside (the start button, the top-up) still needs the screen.
-    if (waitDepth_ > 0 || topUp.waiting())
+    // A handler of this screen that waits inside (the start button, the top-up) still needs the screen: the way out
+    // is taken when it is done.
+    if (waiting()) {
+        leaveAfterWait_ = LeaveAfterWait::Exit;
         return;
+    }
     for (platform::FormTimer* timer : {&Timer_PaintLine, &Timer_button_status, &Timer_ScrollText, &Timer_RiskCount,
                                        &Timer_glittery_button, &Timer_PromptText_WithBG, &Timer_Tip, &Timer_wink})
         timer->setEnabled(false);

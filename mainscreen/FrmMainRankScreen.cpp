@@ -20,18 +20,30 @@ void FrmMainRankScreen::setRankLabelsVisible(bool visible) {
     }
 }
 
+namespace {
+
+// A name cut in the table shows whole in the tip of its row.
+void showRow(platform::Label& order, platform::Label& name, platform::Label& yield, const QString& nameText,
+             const QString& yieldText) {
+    name.setCaption(nameText);
+    yield.setCaption(yieldText);
+    const QString tip = name.captionCut() ? nameText : QString();
+    for (platform::Label* label : {&order, &name, &yield})
+        label->toolTip = tip;
+}
+
+} // namespace
+
 void FrmMainRankScreen::setHelpNoteVisible(bool visible) {
     frm_.Lbl_HelpNote.setVisible(visible);
 }
 
 void FrmMainRankScreen::setWinnerLabels(int row, const QString& name, const QString& yieldText) {
-    frm_.RankWinner[row].setCaption(name);
-    frm_.RankWinyld[row].setCaption(yieldText);
+    showRow(frm_.RankWinOrder[row], frm_.RankWinner[row], frm_.RankWinyld[row], name, yieldText);
 }
 
 void FrmMainRankScreen::setLoserLabels(int row, const QString& name, const QString& yieldText) {
-    frm_.RankLoser[row].setCaption(name);
-    frm_.RankLoseyld[row].setCaption(yieldText);
+    showRow(frm_.RankLoseOrder[row], frm_.RankLoser[row], frm_.RankLoseyld[row], name, yieldText);
 }
 
 void FrmMainRankScreen::setPressedCursor() {

@@ -10,9 +10,10 @@ namespace {
 // A notice lasts 31 ticks; the 32nd paints the normal colour.
 constexpr int NoticeTicks = 30;
 
-// Rank rows: the light twins of their designed colours, which they blink to.
-constexpr unsigned WinnersLit = 0x949BF8;
-constexpr unsigned LosersLit = 0xBEE76B;
+// Rank rows blink to a colour of another hue that still reads on their pale rows: the designed light twins of
+// their colours all but vanished there, the losers' light green above all.
+constexpr unsigned WinnersLit = 0x0070E0; // orange, RGB 224, 112, 0
+constexpr unsigned LosersLit = 0xC85A14;  // blue, RGB 20, 90, 200
 // A 23-tick cycle: the row lights on its 14th tick and goes back on its 22nd.
 constexpr int RowLightsAt = 14;
 constexpr int RowDimsAt = 22;

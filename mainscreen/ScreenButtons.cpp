@@ -6,6 +6,8 @@
 #include "mainscreen/PlayOnce.h"
 #include "platform/clock/Scheduler.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString HandHeld = QStringLiteral("FrmMain_Img_hand");
@@ -118,14 +120,19 @@ void FrmMain::onClick() {
 void FrmMain::onKeyUp(int, int) {}
 
 void FrmMain::Img_button_start_Click() {
-    // A second click while the first one still waits for the tip would start the game twice.
-    if (!press.released(QStringLiteral("FrmMain_Img_button_start")) || startPending_)
+    if (!press.released(QStringLiteral("FrmMain_Img_button_start")))
         return;
     playOnce(Swf_Click_Sound1, ClickSound1Path);
+    // A second click while the first one still waits for the tip would start the game twice.
+    if (startPending_)
+        return;
     tips.closeTip();
     startPending_ = true;
     waitUntilTipHidden();
     startPending_ = false;
+    // The player asked to leave meanwhile: no game starts for a screen that goes.
+    if (takeLeaveAfterWait())
+        return;
     Share_List.setVisible(true);
     game::StartGame(context);
 }
@@ -163,6 +170,8 @@ void FrmMain::CloseOrRefuse() {
     // During a game the close box only asks to stop it first.
     if (state.GameRunning)
         timedPrompt.show(6, TimedPrompt::DigitImages::Hide);
+    else if (waiting())
+        leaveAfterWait_ = std::max(leaveAfterWait_, LeaveAfterWait::Close);
     else
         ExitToFarewell();
 }
@@ -181,8 +190,10 @@ void FrmMain::Img_hand_Click() {
 }
 
 void FrmMain::Img_button_AddBail_Click() {
-    if (press.released(QStringLiteral("FrmMain_Img_button_AddBail")))
-        topUp.request();
+    if (!press.released(QStringLiteral("FrmMain_Img_button_AddBail")))
+        return;
+    topUp.request();
+    takeLeaveAfterWait();
 }
 
 void FrmMain::Img_Button_CloseTip_Click() {

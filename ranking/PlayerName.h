@@ -12,6 +12,10 @@ inline const QString AnonymousName = QStringLiteral("匿名客户");
 // 255 characters: as long as a classic single-line input box accepts; the name box counts down from it.
 inline constexpr int MaxNameLength = 255;
 
+// The rank tables' name column is as wide as this many characters of its 12-point CJK font: a longer name shows
+// cut, with an ellipsis, and the name box says so.
+inline constexpr int ShownNameLength = 7;
+
 // A name as the rank file can hold it: TAB, CR and LF become spaces (each would split or shift the file's rows)
 // and the length is capped, so a pasted novel cannot outgrow what the loader reads back.
 QString StorableName(const QString& name);

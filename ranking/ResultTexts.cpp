@@ -1,6 +1,7 @@
 // Dialog and label texts. Each lead-in ends with one ordinary space before the amount or yield it introduces.
 #include "ranking/ResultTexts.h"
 #include "game/FormatYield.h"
+#include "ranking/PlayerName.h"
 
 namespace ranking {
 namespace {
@@ -29,7 +30,8 @@ QString BelowTableMessage(RankSide side, std::int64_t amount, const QString& yie
 }
 
 QString EntersTablePrompt(RankSide side, std::int64_t amount, const QString& yieldText, int row) {
-    const QString place = RankPlaceText(row) + QStringLiteral("。") + CrLf2 + QStringLiteral("请输入您的姓名：");
+    const QString place = RankPlaceText(row) + QStringLiteral("。") + CrLf2 +
+                          QStringLiteral("请输入您的姓名（排行榜完整显示 %1 个字以内）：").arg(ShownNameLength);
     if (side == WinnersSide)
         return OutcomeLines(QStringLiteral("恭喜恭喜，本次操作您赚了 "), amount, yieldText) +
                QStringLiteral("您成功进入盈利排行榜，列居盈利排行榜") + place;

@@ -58,7 +58,7 @@ public:
 
     // Windowed controls (picture boxes, movie players) lie above the graphical ones (images, labels).
     virtual bool windowed() const = 0;
-    // False for controls the mouse passes through (the movie players).
+    // False for a control the mouse passes through to what lies beneath it.
     virtual bool takesMouse() const { return true; }
 
     // The control's rectangle in pixels of the form's design (1024 x 768).

@@ -47,6 +47,19 @@ void Label::setAutoSize(bool on) {
     fitToCaption();
 }
 
+void Label::setElides(bool on) {
+    if (on == elides_)
+        return;
+    elides_ = on;
+    invalidate();
+}
+
+QString Label::shownCaption() const {
+    if (!elides_ || autoSize_)
+        return caption_;
+    return QFontMetricsF(qfont_).elidedText(caption_, Qt::ElideRight, designRect().width());
+}
+
 void Label::setTransparent(bool on) {
     if (on == transparent_)
         return;
@@ -81,7 +94,7 @@ void Label::paint(Canvas& canvas) const {
     flags |= alignment_ == Alignment::Right    ? Qt::AlignRight
              : alignment_ == Alignment::Center ? Qt::AlignHCenter
                                                : Qt::AlignLeft;
-    canvas.drawText(r, flags, qfont_, foreColor_, caption_);
+    canvas.drawText(r, flags, qfont_, foreColor_, shownCaption());
 }
 
 } // namespace platform

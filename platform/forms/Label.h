@@ -26,6 +26,11 @@ public:
     // An auto-sized label fits its width and height to the caption.
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+    // A label that elides cuts a caption too wide for it with an ellipsis instead of clipping it.
+    void setElides(bool on);
+    // The caption as it shows: elided when it is cut.
+    QString shownCaption() const;
+    bool captionCut() const { return shownCaption() != caption_; }
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
     QColor backColor() const { return backColor_; }
@@ -44,6 +49,7 @@ private:
     QColor backColor_ = Qt::white;
     Alignment alignment_ = Alignment::Left;
     bool autoSize_ = false;
+    bool elides_ = false;
     bool transparent_ = true;
 };
 

@@ -1,5 +1,6 @@
 // The movie player control: loads a movie file, plays it at its own rate on the scheduler's clock, shows its frames
-// and plays its sound. It never acts on any mouse button: the mouse passes through to what lies beneath.
+// and plays its sound. It acts on no mouse button, but as an enabled control it takes the presses over it, unless it
+// is set to let them through to what lies beneath.
 #pragma once
 
 #include "platform/forms/Control.h"
@@ -31,7 +32,9 @@ public:
     void setTransparent(bool on) { transparent_ = on; }
 
     bool windowed() const override { return true; }
-    bool takesMouse() const override { return false; }
+    bool takesMouse() const override { return !mouseThrough_; }
+    // For a player laid over controls that must stay usable under it.
+    void setMouseThrough(bool through) { mouseThrough_ = through; }
     void paint(Canvas& canvas) const override;
 
 private:
@@ -52,6 +55,7 @@ private:
     bool playing_ = false;
     bool transparent_ = true;
     bool soundPlayed_ = false;
+    bool mouseThrough_ = false;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/screen/FormAccessible.h"
 #include "platform/screen/FramePacer.h"
 #include "platform/screen/LayerScreen.h"
+#include "platform/screen/ToolTipWindow.h"
 #include "platform/screen/X11Screen.h"
 
 #include <QAbstractEventDispatcher>
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QWindow>
 
 namespace platform {
@@ -48,7 +48,8 @@ int shiftCode(Qt::KeyboardModifiers mods) {
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, ScaledPictures& pictures) : form_(form), pictures_(pictures) {
+FormWindow::FormWindow(Form& form, ScaledPictures& pictures)
+    : form_(form), pictures_(pictures), toolTip_(new ToolTipWindow(this)) {
     // Qt keeps one copy of a factory however often it is installed.
     QAccessible::installFactory(&FormAccessible::create);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -220,6 +221,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+    toolTip_->hide();
     if (const int b = buttonCode(event->button()))
         form_.mousePress(b, toDesign(event->position()), shiftCode(event->modifiers()));
 }
@@ -235,12 +237,16 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    // The tip goes once the pointer leaves what it tells of.
+    if (toolTip_->isVisible() && form_.toolTipAt(toDesign(event->position())) != toolTip_->text())
+        toolTip_->hide();
     if (event->buttons() == Qt::NoButton)
         form_.mouseMove(toDesign(event->position()));
 }
 
 void FormWindow::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
+    toolTip_->hide();
     form_.mouseMove({}, false);
 }
 
@@ -264,6 +270,8 @@ bool FormWindow::event(QEvent* event) {
         readRatio();
     if (event->type() == QEvent::ToolTip)
         return showToolTip(*static_cast<QHelpEvent*>(event));
+    if (event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange)
+        toolTip_->hide();
     // The window is deleted inside this one.
     if (event->type() == QEvent::DeferredDelete)
         return QWidget::event(event);
@@ -276,9 +284,9 @@ bool FormWindow::event(QEvent* event) {
 bool FormWindow::showToolTip(const QHelpEvent& help) {
     const QString tip = form_.toolTipAt(toDesign(help.pos()));
     if (tip.isEmpty())
-        QToolTip::hideText();
+        toolTip_->hide();
     else
-        QToolTip::showText(help.globalPos(), tip, this);
+        toolTip_->showText(tip, help.globalPos(), placement().scale);
     return true;
 }
 

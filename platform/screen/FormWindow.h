@@ -12,6 +12,7 @@ namespace platform {
 
 class Form;
 class FramePacer;
+class ToolTipWindow;
 
 class FormWindow final : public QWidget, private PresentedWindow {
 public:
@@ -80,6 +81,8 @@ private:
     int eventDepth_ = 0;
     // Something drawn changed while assistive technology listens: it hears of it before the program waits.
     bool accessibleChanged_ = false;
+    // A child: it goes with the window.
+    ToolTipWindow* toolTip_;
 };
 
 } // namespace platform

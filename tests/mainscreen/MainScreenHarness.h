@@ -57,6 +57,11 @@ public:
     void ticks(int n) { scheduler.advance(25LL * n); }
     bool fileThere(const QString& name) const { return QFileInfo::exists(folder.filePath(name)); }
     bool pressedCursor() const { return frm->mouseIcon() == frm->press.pressedCursor(); }
+    // Ten seconds without a game: the idle tip and the hand are up, the tip in its shown phase.
+    void waitForIdleTip() {
+        ticks(401);
+        scheduler.advance(400);
+    }
     // Starts a game with the start button, as a player does.
     void startGame() {
         click(frm->Img_button_start);

@@ -142,8 +142,7 @@ private Q_SLOTS:
     void handStartsTheGame() {
         MainScreenHarness h;
         FrmMain& f = *h.frm;
-        h.ticks(401);
-        h.scheduler.advance(400);
+        h.waitForIdleTip();
         QVERIFY(f.Img_hand.visible());
         h.click(f.Img_hand);
         QVERIFY(f.state.GameRunning);

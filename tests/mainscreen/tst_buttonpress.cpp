@@ -127,6 +127,24 @@ private Q_SLOTS:
         }
     }
 
+    // A trade notice is a movie player over the account fields: a press on it, even between two fields, is its own
+    // and does nothing, where the form beneath would show the pressed cursor and disarm the armed button.
+    void pressOnATradeNotice() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        const QPointF betweenFields(
+            900, (f.Lbl_Sells_Holds.designRect().bottom() + f.Lbl_Fund_Usable.designRect().top()) / 2);
+        QVERIFY(f.Swf_Rise[2].visible());
+        QVERIFY(f.Swf_Rise[2].designRect().contains(betweenFields));
+        f.state.PressedButton = QStringLiteral("FrmMain_Img_button_stop1");
+        f.mousePress(LeftButton, betweenFields);
+        QVERIFY(!h.pressedCursor());
+        f.mouseRelease(LeftButton, betweenFields);
+        QCOMPARE(f.state.PressedButton, QStringLiteral("FrmMain_Img_button_stop1"));
+        QVERIFY(f.state.GameRunning);
+    }
+
     void keysDoNothing() {
         MainScreenHarness h;
         FrmMain& f = *h.frm;

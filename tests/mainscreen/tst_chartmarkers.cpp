@@ -10,6 +10,19 @@ bool markerPixel(QRgb p) {
     return qGreen(p) > 110;
 }
 
+// The first pixel that an order's marker made darker than it was: a hole in the line or the grid beneath it.
+QString darkenedPixel(const QImage& before, const QImage& after) {
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (qGray(after.pixel(x, y)) + 8 < qGray(before.pixel(x, y)))
+                return QStringLiteral("(%1, %2): %3 -> %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(before.pixel(x, y), 0, 16)
+                    .arg(after.pixel(x, y), 0, 16);
+    return {};
+}
+
 } // namespace
 
 class TstChartMarkers : public QObject {
@@ -17,6 +30,8 @@ class TstChartMarkers : public QObject {
 private Q_SLOTS:
     void markerStaysAboveTheLine_data();
     void markerStaysAboveTheLine();
+    void markerCutsNoHole_data();
+    void markerCutsNoHole();
 };
 
 void TstChartMarkers::markerStaysAboveTheLine_data() {
@@ -25,7 +40,8 @@ void TstChartMarkers::markerStaysAboveTheLine_data() {
     QTest::newRow("short") << false;
 }
 
-// A closing order's ring lies round the point where the next seconds' segments start.
+// A closing order's ring lies round the point where the next seconds' segments start: the line drawn after it
+// leaves it in sight.
 void TstChartMarkers::markerStaysAboveTheLine() {
     QFETCH(bool, longSide);
     MainScreenHarness h;
@@ -50,10 +66,31 @@ void TstChartMarkers::markerStaysAboveTheLine() {
                 continue;
             ++pixels;
             reddish += qRed(p) > qGreen(p);
-            QCOMPARE(later.pixel(x, y), p);
+            QVERIFY2(markerPixel(later.pixel(x, y)), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
     QVERIFY(pixels > 20);
     QCOMPARE(reddish > pixels / 2, longSide);
+}
+
+void TstChartMarkers::markerCutsNoHole_data() {
+    markerStaysAboveTheLine_data();
+}
+
+// A marker lies over the line and the grid: where it is drawn nothing gets darker. The opening order is taken at
+// the chart's first point, where two grid lines cross; the closing one on the line a few seconds later.
+void TstChartMarkers::markerCutsNoHole() {
+    QFETCH(bool, longSide);
+    MainScreenHarness h;
+    FrmMain& f = *h.frm;
+    h.startGame();
+    for (platform::Image* order : {longSide ? &f.Img_button_buy_add : &f.Img_button_sale_add,
+                                   longSide ? &f.Img_button_sale_sub : &f.Img_button_buy_sub}) {
+        const QImage before = f.Share_List.surface().copy();
+        h.click(*order);
+        const QString hole = darkenedPixel(before, f.Share_List.surface());
+        QVERIFY2(hole.isEmpty(), qPrintable(order->name() + QStringLiteral(" at ") + hole));
+        h.scheduler.advance(3000);
+    }
 }
 
 QTEST_MAIN(TstChartMarkers)

@@ -3,6 +3,7 @@
 #include "mainscreen/WindowsColour.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -29,8 +30,15 @@ struct RankColours {
     QColor normal;
     QColor lit;
 };
-const RankColours winners{windowsColour(0x0000C0), windowsColour(0x949BF8)};
-const RankColours losers{windowsColour(0x618516), windowsColour(0xBEE76B)};
+const RankColours winners{windowsColour(0x0000C0), windowsColour(0x0070E0)};
+const RankColours losers{windowsColour(0x618516), windowsColour(0xC85A14)};
+
+// The contrast of a text colour on the rows' near-white paper, as the web's accessibility guidelines reckon it.
+double contrastOnPaper(const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    return (1.0 + 0.05) / (luminance + 0.05);
+}
 
 // The colour of row `row` of one table when its three labels agree; invalid when they do not.
 QColor rowColour(FrmMain& f, bool winnersTable, int row) {
@@ -109,6 +117,8 @@ private Q_SLOTS:
         }
         h.ticks(14);
         QCOMPARE(rowColour(f, winnersTable, row), colours.lit);
+        // The lit row must read on its pale row as well as the normal one does, in another colour.
+        QVERIFY2(contrastOnPaper(rowColour(f, winnersTable, row)) >= 3, qPrintable(colours.lit.name()));
         h.startGame();
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(rowColour(f, true, i), winners.normal);

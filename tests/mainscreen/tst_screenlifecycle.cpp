@@ -5,6 +5,7 @@
 #include "screens/FrmBye.h"
 
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,13 @@ const char* const screenMovieFiles[] = {"Button_Sound.swf", "Button_Sound1.swf",
                                         "FlashVars.swf"};
 
 enum Leave { ExitButton, CloseBox, DesktopRequest };
+
+void leave(MainScreenHarness& h, int way) {
+    if (way == DesktopRequest)
+        h.frm->requestClose();
+    else
+        h.click(way == CloseBox ? static_cast<platform::Control&>(h.frm->button_WinClose) : h.frm->Img_button_exit);
+}
 
 } // namespace
 
@@ -234,24 +242,76 @@ private Q_SLOTS:
         QCOMPARE(f.Swf_AddBail.width(), 15360.0);
     }
 
-    // The exit button clicked while the start button waits for the tip to go: the screen stays, as the handler
-    // that waits still needs it, and the game starts.
-    void exitWhileTheStartButtonWaits() {
+    void leaveDuringTheStartButtonsWait_data() { leaving_data(); }
+    // Leaving while the start button waits for the tip to go: the screen stays while the handler needs it, and the
+    // farewell follows as soon as the wait ends, with no game started.
+    void leaveDuringTheStartButtonsWait() {
+        QFETCH(int, way);
         MainScreenHarness h;
         FrmMain& f = *h.frm;
-        h.ticks(401);
-        h.scheduler.advance(400);
+        h.waitForIdleTip();
         QVERIFY(f.Img_Tip.visible());
-        platform::Timer player(h.scheduler, 10, [&] { h.click(f.Img_button_exit); });
+        bool clicked = false;
+        bool stayedWhileWaiting = false;
+        platform::Timer player(h.scheduler, 10, [&] {
+            if (std::exchange(clicked, true))
+                return;
+            leave(h, way);
+            stayedWhileWaiting = f.loaded() && f.Img_Tip.visible();
+        });
         player.setEnabled(true);
         h.click(f.Img_button_start);
         player.setEnabled(false);
-        QCOMPARE(f.state.PressedButton, QStringLiteral("FrmMain_Img_button_Exit1"));
-        QVERIFY(f.loaded());
+        QVERIFY(stayedWhileWaiting);
+        QVERIFY(!f.loaded());
+        QVERIFY(h.program.globals().ByeShown);
+        QVERIFY(!f.state.GameRunning);
+        QVERIFY(!f.Timer_PaintLine.enabled());
+    }
+
+    // The game stopped during the top-up's movie and the exit button clicked before the wait saw it: the farewell
+    // follows the end of the wait.
+    void exitDuringTheTopUpsWait() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.startGame();
+        f.PromptBox.setVisible(true);
+        f.Img_button_AddBail.setVisible(true);
+        bool clicked = false;
+        platform::Timer player(h.scheduler, 300, [&] {
+            if (std::exchange(clicked, true))
+                return;
+            h.click(f.Img_button_stop);
+            h.click(f.Img_button_exit);
+        });
+        player.setEnabled(true);
+        h.click(f.Img_button_AddBail);
+        player.setEnabled(false);
+        QVERIFY(!f.loaded());
+        QVERIFY(h.program.globals().ByeShown);
+    }
+
+    // Every click on an enabled button plays its sound, a second one on the start button during its wait too.
+    void secondStartClickDuringTheWaitSounds() {
+        MainScreenHarness h;
+        FrmMain& f = *h.frm;
+        h.waitForIdleTip();
+        QVERIFY(f.Img_Tip.visible());
+        bool sounded = false;
+        platform::Timer player(h.scheduler, 10, [&] {
+            if (!f.Img_button_start.enabled() || !f.Img_Tip.visible())
+                return;
+            f.Swf_Click_Sound1.stop();
+            f.Swf_Click_Sound1.gotoFrame(0);
+            h.click(f.Img_button_start);
+            sounded = f.Swf_Click_Sound1.playing();
+        });
+        player.setEnabled(true);
+        h.click(f.Img_button_start);
+        player.setEnabled(false);
+        QVERIFY(sounded);
         QVERIFY(f.state.GameRunning);
-        QVERIFY(!h.program.globals().ByeShown);
-        h.ticks(10);
-        QVERIFY(f.Timer_button_status.enabled());
+        QCOMPARE(f.state.ElapsedSeconds, 0);
     }
 
     void leaving_data() {
@@ -267,10 +327,7 @@ private Q_SLOTS:
         const bool byClose = way != ExitButton;
         MainScreenHarness h;
         FrmMain& f = *h.frm;
-        if (way == DesktopRequest)
-            f.requestClose();
-        else
-            h.click(byClose ? static_cast<platform::Control&>(f.button_WinClose) : f.Img_button_exit);
+        leave(h, way);
         QVERIFY(!h.program.globals().MainShown);
         QVERIFY(h.program.globals().ByeShown);
         QCOMPARE(h.nullHost.shown.size(), std::size_t{1});

@@ -50,11 +50,11 @@ private Q_SLOTS:
         const QString profitBelow = "客户您好，本次操作您赚了 %1元" + CrLf2 + "本次操作的收益率为 %2" + CrLf2 +
                                     "您没能进入盈利排行榜，请继续加油哦...";
         const QString profitEnters = "恭喜恭喜，本次操作您赚了 %1元" + CrLf2 + "本次操作的收益率为 %2" + CrLf2 +
-                                     "您成功进入盈利排行榜，列居盈利排行榜%3。" + CrLf2 + "请输入您的姓名：";
+                                     "您成功进入盈利排行榜，列居盈利排行榜%3。" + CrLf2 + "请输入您的姓名（排行榜完整显示 7 个字以内）：";
         const QString lossBelow =
             "客户您好，本次操作您赔了 %1元" + CrLf2 + "本次操作的收益率为 %2" + CrLf2 + "别灰心，请继续努力吧...";
         const QString lossEnters = "客户您好，本次操作您赔了 %1元" + CrLf2 + "本次操作的收益率为 %2" + CrLf2 +
-                                   "您不慎进入亏损排行榜，列居亏损排行榜%3。" + CrLf2 + "请输入您的姓名：";
+                                   "您不慎进入亏损排行榜，列居亏损排行榜%3。" + CrLf2 + "请输入您的姓名（排行榜完整显示 7 个字以内）：";
         const QString even = "客户您好，本次操作您既没有盈利也没有亏损。";
 
         QTest::newRow("profit of one yuan below") << 1000001 << 0 << false << profitBelow.arg("1", "0.0%") << 0 << 0;

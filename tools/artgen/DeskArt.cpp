@@ -23,12 +23,17 @@ void promptBox(QPainter& p, const ArtSources& src, Face face) {
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(inner, QColor(0xF4, 0xF9, 0xFF), QColor(0xD9, 0xE9, 0xFF)));
     p.drawRoundedRect(inner, 8, 8);
-    // Soft light discs behind the assistant.
+    // Soft light discs behind the assistant, inside the frame: past its rounded corners lies the screen.
+    QPainterPath inside;
+    inside.addRoundedRect(inner, 8, 8);
+    p.save();
+    p.setClipPath(inside);
     p.setBrush(QColor(255, 255, 255, 120));
     p.drawEllipse(QPointF(120, 96), 78, 78);
     p.setBrush(QColor(0x8F, 0xC1, 0xFF, 50));
     p.drawEllipse(QPointF(500, 40), 60, 60);
     p.drawEllipse(QPointF(30, 30), 26, 26);
+    p.restore();
 
     const auto on = [](bool shown) { return shown ? QStringLiteral("inline") : QStringLiteral("none"); };
     const QHash<QString, QString> vars{

@@ -41,8 +41,11 @@ void barsIcon(QPainter& p, const QPointF& c, const QColor& col) {
 
 void paintHelpRankTitle(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     // Two tabs over the page; the click areas lie at 0-132 and 139-272 of the strip. Around them the strip is
-    // transparent, so the panel's own frame shows.
+    // transparent, so the panel's own frame shows. The strip's last row lies on the page's first (the page starts
+    // at 34 of the strip): the tabs end above it, and half a pixel more, so that no scaled copy of the strip reaches
+    // below the page's top left of the page, where nothing covers it.
     const QRectF tabs[2] = {QRectF(0.5, 2.5, 132, 32.5), QRectF(139.5, 2.5, 133, 32.5)};
+    p.setClipRect(QRectF(0, 0, e.size.width(), 33.5));
     const char* keys[2] = {"tab.help", "tab.rank"};
     for (int i = 0; i < 2; ++i) {
         const bool lit = i == e.index;

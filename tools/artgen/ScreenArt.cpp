@@ -83,26 +83,21 @@ void clockPanel(QPainter& p, const ArtSources& src) {
     caption(p, QRectF(711, 132, 24, 29), Qt::AlignLeft, src.text(QStringLiteral("screen.points")), f, c);
 }
 
-// What the chart's place shows while no game runs (the chart box is hidden then): the grid, dimmed, a faint line
-// of what is to come and an invitation to start.
+// The plot a game draws its line on: black with a green grid, its corner at `origin`.
+void plot(QPainter& p, const QPointF& origin) {
+    p.fillRect(QRectF(origin, QSizeF(549, 245)), Qt::black);
+    const QColor grid(0, 100, 0);
+    for (const int x : GridX)
+        p.fillRect(QRectF(origin.x() + x, origin.y(), 1, 245), grid);
+    for (const int y : GridY)
+        p.fillRect(QRectF(origin.x(), origin.y() + y, 549, 1), grid);
+}
+
+// What the chart's place shows while no game runs (the chart box is hidden then): the same plot, waiting, with an
+// invitation to start.
 void idleChart(QPainter& p, const ArtSources& src) {
     const QRectF well(Chart, QSizeF(549, 245));
-    QRadialGradient depth(well.center(), well.width() * 0.6);
-    depth.setColorAt(0, QColor(0x10, 0x26, 0x4A));
-    depth.setColorAt(1, QColor(0x04, 0x0C, 0x1C));
-    p.fillRect(well, depth);
-    const QColor grid(0x2A, 0x4C, 0x80, 110);
-    for (const int x : GridX)
-        p.fillRect(QRectF(Chart.x() + x, Chart.y(), 1, 245), grid);
-    for (const int y : GridY)
-        p.fillRect(QRectF(Chart.x(), Chart.y() + y, 549, 1), grid);
-    QPainterPath hint;
-    hint.moveTo(Chart + QPointF(4, 122));
-    hint.cubicTo(Chart + QPointF(120, 60), Chart + QPointF(200, 190), Chart + QPointF(300, 110));
-    hint.cubicTo(Chart + QPointF(380, 50), Chart + QPointF(450, 150), Chart + QPointF(545, 80));
-    p.setPen(QPen(QColor(0xE5, 0x39, 0x35, 70), 3, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(hint);
+    plot(p, Chart);
     const QRectF plate(well.center().x() - 170, well.center().y() - 42, 340, 84);
     p.setPen(QPen(QColor(0xF4, 0xB6, 0x3F, 120), 1));
     p.setBrush(QColor(0x0A, 0x1A, 0x33, 200));
@@ -211,10 +206,5 @@ void paintScreenBehind(QPainter& p, const QPointF& place, const ArtSources& src)
 }
 
 void paintChartGrid(QPainter& p, const PictureEntry&, const ArtSources&) {
-    p.fillRect(QRectF(0, 0, 549, 245), Qt::black);
-    const QColor grid(0, 100, 0);
-    for (const int x : GridX)
-        p.fillRect(QRectF(x, 0, 1, 245), grid);
-    for (const int y : GridY)
-        p.fillRect(QRectF(0, y, 549, 1), grid);
+    plot(p, QPointF());
 }

@@ -2,6 +2,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/MoviePlayer.h"
 #include "platform/forms/PictureBox.h"
 #include "support/TestRuntime.h"
 
@@ -49,7 +50,9 @@ private Q_SLOTS:
 };
 
 // Layout (design pixels): image A at (10,10) 100x100; label B over A's right half at (60,10) 100x50;
-// picture box P (pixels) at (300,10) 200x200 with image C inside at (20,20) 50x50; image D disabled at (10,200).
+// picture box P (pixels) at (300,10) 200x200 with image C inside at (20,20) 50x50; image D disabled at (10,200);
+// movie player M, without handlers, over A's lower left corner at (0,90) 40x40; movie player T, which lets the
+// mouse through, over A's left edge at (0,40) 40x20.
 void TstMouseRouting::routing_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("expected");
@@ -79,6 +82,10 @@ void TstMouseRouting::routing_data() {
         << "L+ 20,310; L- 20,310" << QStringList{"form:down:1@300,4650", "form:up:1@300,4650", "form:click"};
     QTest::newRow("a press whose release was lost starts afresh")
         << "L+ 20,20; L+ 325,35; L- 325,35" << QStringList{"A:down:1@150,150", "C:down:1@5,5", "C:up:1@5,5", "C:click"};
+    QTest::newRow("a movie player takes the press, and nothing happens")
+        << "L+ 20,100; L- 20,100; L+ 20,120; L- 20,120" << QStringList{};
+    QTest::newRow("a movie player that lets the mouse through")
+        << "L+ 20,50; L- 20,50" << QStringList{"A:down:1@150,600", "A:up:1@150,600", "A:click"};
     QTest::newRow("middle button on the background")
         << "M+ 900,700; M- 900,700" << QStringList{"form:down:4@13500,10500", "form:up:4@13500,10500"};
 }
@@ -107,6 +114,11 @@ void TstMouseRouting::routing() {
     Image hidden(form, QStringLiteral("H"));
     hidden.move(150, 4500, 1500, 1500);
     hidden.setVisible(false);
+    MoviePlayer m(form, QStringLiteral("M"));
+    m.move(0, 1350, 600, 600);
+    MoviePlayer through(form, QStringLiteral("T"));
+    through.move(0, 600, 600, 300);
+    through.setMouseThrough(true);
     for (Control* control : std::initializer_list<Control*>{&a, &b, &p, &c, &d, &e, &hidden})
         form.watch(*control);
     form.show();

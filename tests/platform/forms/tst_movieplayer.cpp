@@ -178,21 +178,27 @@ private Q_SLOTS:
         QCOMPARE(sound.played, before + 1);
     }
 
-    void mousePassesThroughToTheForm_data() {
+    void mouseOverThePlayer_data() {
         QTest::addColumn<int>("button");
-        QTest::newRow("left") << int(LeftButton);
-        QTest::newRow("right") << int(RightButton);
+        QTest::addColumn<bool>("through");
+        QTest::newRow("left, taken by the player") << int(LeftButton) << false;
+        QTest::newRow("right, taken by the player") << int(RightButton) << false;
+        QTest::newRow("left, let through to the form") << int(LeftButton) << true;
+        QTest::newRow("right, let through to the form") << int(RightButton) << true;
     }
-    void mousePassesThroughToTheForm() {
+    // A player acts on no button; a press over it reaches the form beneath only when it lets the mouse through.
+    void mouseOverThePlayer() {
         QFETCH(int, button);
+        QFETCH(bool, through);
         ClickCountingForm form(runtime, QStringLiteral("f"));
         MoviePlayer player(form, QStringLiteral("Swf"));
         player.move(0, 0, 1500, 1500);
+        player.setMouseThrough(through);
         player.setMovie(folder.write(QStringLiteral("m.swf"), encodeMovie(testmovies::movingRect(5, 20))));
         form.show();
         form.mousePress(button, QPointF(50, 50));
         form.mouseRelease(button, QPointF(50, 50));
-        QCOMPARE(form.mouseDowns, 1);
+        QCOMPARE(form.mouseDowns, through ? 1 : 0);
     }
 };
 

@@ -5,12 +5,13 @@
 #include "platform/pixels/ScaledPictures.h"
 #include "platform/screen/FormWindow.h"
 #include "platform/screen/QtFormHost.h"
+#include "platform/screen/ToolTipWindow.h"
 #include "support/TestRuntime.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
-#include <QToolTip>
 
 using namespace platform;
 
@@ -66,10 +67,12 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("design");
         QTest::addColumn<QString>("tip");
         QTest::newRow("on the button") << QSize(1024, 768) << QPointF(991, 15) << QStringLiteral("关闭");
-        QTest::newRow("on the button, scaled") << QSize(1920, 1080) << QPointF(991, 15) << QStringLiteral("关闭");
+        QTest::newRow("on the button, 1920 x 1080") << QSize(1920, 1080) << QPointF(991, 15) << QStringLiteral("关闭");
+        QTest::newRow("on the button, 3840 x 2160") << QSize(3840, 2160) << QPointF(991, 15) << QStringLiteral("关闭");
         QTest::newRow("beside it") << QSize(1024, 768) << QPointF(900, 15) << QString();
     }
-    // Controls carried tool tips that nothing ever displayed.
+    // Controls carried tool tips that nothing ever displayed; then the toolkit's own, unscaled. The game's tip is
+    // as tall on the design at every size, and goes when the pointer leaves the control.
     void toolTipShowsOnRest() {
         QFETCH(QSize, screen);
         QFETCH(QPointF, design);
@@ -84,12 +87,20 @@ private Q_SLOTS:
         FormWindow window(form, pictures);
         window.resize(screen);
         window.show();
-        QToolTip::hideText();
+        const auto* shown = window.findChild<ToolTipWindow*>();
+        QVERIFY(shown);
         const QPoint at = window.placement().transform().map(design).toPoint();
         QHelpEvent rest(QEvent::ToolTip, at, window.mapToGlobal(at));
         QApplication::sendEvent(&window, &rest);
-        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
-        QToolTip::hideText();
+        QCOMPARE(shown->isVisible() ? shown->text() : QString(), tip);
+        if (tip.isEmpty())
+            return;
+        const double designHeight = shown->height() * window.devicePixelRatioF() / window.placement().scale;
+        QVERIFY2(designHeight > 18 && designHeight < 26, qPrintable(QString::number(designHeight)));
+        QMouseEvent away(QEvent::MouseMove, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &away);
+        QVERIFY(!shown->isVisible());
     }
 
     void windowGoesWhenItsFormUnloads_data() {

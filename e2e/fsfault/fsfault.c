@@ -139,6 +139,31 @@ int open64(const char* path, int flags, ...) {
     return error ? refuse(error) : NEXT(open64)(path, flags, mode);
 }
 
+/* The fortified build's opens, which never pass a mode. */
+int __open_2(const char* path, int flags);
+int __open_2(const char* path, int flags) {
+    const int error = open_error(AT_FDCWD, path, flags);
+    return error ? refuse(error) : NEXT(__open_2)(path, flags);
+}
+
+int __open64_2(const char* path, int flags);
+int __open64_2(const char* path, int flags) {
+    const int error = open_error(AT_FDCWD, path, flags);
+    return error ? refuse(error) : NEXT(__open64_2)(path, flags);
+}
+
+int __openat_2(int dirfd, const char* path, int flags);
+int __openat_2(int dirfd, const char* path, int flags) {
+    const int error = open_error(dirfd, path, flags);
+    return error ? refuse(error) : NEXT(__openat_2)(dirfd, path, flags);
+}
+
+int __openat64_2(int dirfd, const char* path, int flags);
+int __openat64_2(int dirfd, const char* path, int flags) {
+    const int error = open_error(dirfd, path, flags);
+    return error ? refuse(error) : NEXT(__openat64_2)(dirfd, path, flags);
+}
+
 int creat(const char* path, mode_t mode) {
     return changes_refused(AT_FDCWD, path) ? refuse(EROFS) : NEXT(creat)(path, mode);
 }

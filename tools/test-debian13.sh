@@ -46,9 +46,11 @@ unmount_below() {
 
 mirror=$(archive_uri)
 probe=$(mktemp)
-trap 'rm -f "$probe"' EXIT
-if [ -z "$mirror" ] || ! /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/InRelease" "$probe" \
-    >/dev/null 2>&1; then
+reached=
+[ -n "$mirror" ] && /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/InRelease" "$probe" >/dev/null 2>&1 &&
+    reached=yes
+rm -f "$probe"
+if [ -z "$reached" ]; then
     say "no Debian archive with $suite reachable${mirror:+ at $mirror}; the Debian 13 build and tests are skipped"
     exit 0
 fi
@@ -74,7 +76,7 @@ if [ ! -e "$root/.kivora-ready" ]; then
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-trap 'unmount_below "$root"; rm -f "$probe"' EXIT
+trap 'unmount_below "$root"' EXIT
 trap 'exit 1' INT TERM HUP
 mount -t proc proc "$root/proc"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
@@ -87,8 +89,10 @@ in_chroot() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
 }
 say "installing what the game needs"
-in_chroot sh /src/tools/install-deps.sh >"$root/var/log/kivora-install-deps.log" 2>&1 ||
-    { tail -n 20 "$root/var/log/kivora-install-deps.log"; say "install-deps.sh failed"; exit 1; }
+# A kept chroot follows the archive as a player's machine would.
+deps_log=$root/var/log/kivora-install-deps.log
+{ in_chroot sh /src/tools/install-deps.sh && in_chroot DEBIAN_FRONTEND=noninteractive apt-get -y -qq upgrade; } >"$deps_log" 2>&1 ||
+    { tail -n 20 "$deps_log"; say "installing failed; the log is $deps_log"; exit 1; }
 say "building on $(in_chroot sh -c '. /etc/os-release && echo "$PRETTY_NAME"') with Qt \
 $(in_chroot dpkg-query -W -f '${Version}' qt6-base-dev)"
 in_chroot cmake -S /src -B /root/build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \

@@ -1,15 +1,15 @@
 // Kivora's entry point: the real services, then the start-up, then the event loop until the program ends.
-#include "platform/ClockRandom.h"
-#include "platform/CommandLine.h"
-#include "platform/Display.h"
-#include "platform/EndSignals.h"
-#include "platform/PlayerFiles.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtFormHost.h"
-#include "platform/QtSession.h"
-#include "platform/RealScheduler.h"
-#include "platform/Runtime.h"
-#include "platform/SingleInstance.h"
+#include "platform/clock/ClockRandom.h"
+#include "platform/clock/RealScheduler.h"
+#include "platform/files/PlayerFiles.h"
+#include "platform/forms/Runtime.h"
+#include "platform/process/CommandLine.h"
+#include "platform/process/EndSignals.h"
+#include "platform/process/SingleInstance.h"
+#include "platform/screen/QtDialogs.h"
+#include "platform/screen/QtFormHost.h"
+#include "platform/screen/QtSession.h"
+#include "platform/services/Display.h"
 #include "program/ScreenForms.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
     auto sound = session.makeSound();
     platform::Runtime runtime{scheduler, host, display, dialogs, random, *sound};
 
-    Program program(runtime, platform::playerFilesFor(session.applicationFolder(), QStringLiteral(KIVORA_INSTALLED_FOLDER)), screenForms());
+    const platform::Installation installation{QStringLiteral(KIVORA_INSTALLED_FOLDER),
+                                              QStringLiteral(KIVORA_INSTALLED_DATA_FOLDER)};
+    Program program(runtime, platform::playerFilesFor(session.applicationFolder(), installation), screenForms());
     program.onExit = [&session](int code) { session.quit(code); };
     platform::SingleInstance instance(QStringLiteral("Marvolt_PrevInstance_Window"));
     // Asked to end (a logout, Ctrl+C): at once and without the farewell, leaving what the exit button leaves. A

@@ -3,7 +3,7 @@
 
 #include "game/GameState.h"
 #include "game/TradingView.h"
-#include "platform/RandomSource.h"
+#include "platform/clock/RandomSource.h"
 
 namespace game {
 

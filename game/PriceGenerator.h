@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "platform/RandomSource.h"
+#include "platform/clock/RandomSource.h"
 
 #include <cstdint>
 

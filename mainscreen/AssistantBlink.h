@@ -2,10 +2,10 @@
 // closings of her eyes on the wink timer.
 #pragma once
 
-#include "platform/FormTimer.h"
-#include "platform/Image.h"
-#include "platform/PictureBox.h"
-#include "platform/RandomSource.h"
+#include "platform/clock/RandomSource.h"
+#include "platform/forms/FormTimer.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/PictureBox.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "platform/Control.h"
-#include "platform/Form.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
 
 #include <functional>
 #include <vector>

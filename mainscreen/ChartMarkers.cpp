@@ -1,7 +1,7 @@
 // Trade markers: shapes rather than glyphs, so they read at every size against the black chart and the red line.
 #include "mainscreen/ChartMarkers.h"
 
-#include "platform/PictureBox.h"
+#include "platform/forms/PictureBox.h"
 
 #include <QPainter>
 #include <QPainterPath>

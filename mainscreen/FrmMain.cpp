@@ -5,7 +5,7 @@
 #include "game/GameClock.h"
 #include "game/RiskCheck.h"
 #include "mainscreen/PlayOnce.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Runtime.h"
 #include "shell/Program.h"
 
 #include <memory>
@@ -89,6 +89,7 @@ FrmMain::FrmMain(Program& program)
     wireButtons();
     wireCursorOnlyControls();
     wireRankPanel();
+    nameForScreenReaders();
     grayButtons.onNotStarted = [this] { tips.showNotStartedTip(); };
     grayButtons.onRefused = [this](int prompt) {
         playOnce(Swf_Click_Sound2, ClickSound2Path);

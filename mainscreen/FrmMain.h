@@ -13,13 +13,13 @@
 #include "mainscreen/PushButtons.h"
 #include "mainscreen/TimedPrompt.h"
 #include "mainscreen/TipAndTicker.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
-#include "platform/FormTimer.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/MoviePlayer.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormTimer.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/MoviePlayer.h"
+#include "platform/forms/PictureBox.h"
 #include "ranking/RankPanel.h"
 #include "ranking/RankTables.h"
 
@@ -197,6 +197,7 @@ private:
     void wireButtons();
     void wireCursorOnlyControls();
     void wireRankPanel();
+    void nameForScreenReaders();
 
     void writeMovieFiles();
     void waitUntilTipHidden();

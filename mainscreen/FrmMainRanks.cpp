@@ -1,6 +1,6 @@
 // The trading screen's rank tables: the panel's pages and labels, the rank file, and the end of a game.
 #include "mainscreen/FrmMain.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Runtime.h"
 #include "ranking/RankFile.h"
 #include "ranking/ShowGameResult.h"
 #include "shell/Program.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "platform/ControlArray.h"
-#include "platform/Label.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Label.h"
 #include "ranking/RankTables.h"
 
 #include <cstdint>

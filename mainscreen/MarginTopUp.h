@@ -4,10 +4,10 @@
 
 #include "game/GameContext.h"
 #include "mainscreen/TimedPrompt.h"
-#include "platform/FormTimer.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/MoviePlayer.h"
+#include "platform/forms/FormTimer.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/MoviePlayer.h"
 
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "platform/ControlArray.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "mainscreen/PushButtons.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "game/GameState.h"
 #include "game/TradingView.h"
-#include "platform/Image.h"
+#include "platform/forms/Image.h"
 
 #include <array>
 #include <cstdint>

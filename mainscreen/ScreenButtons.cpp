@@ -4,7 +4,7 @@
 #include "game/TradeButtons.h"
 #include "mainscreen/FrmMain.h"
 #include "mainscreen/PlayOnce.h"
-#include "platform/Scheduler.h"
+#include "platform/clock/Scheduler.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "game/GameContext.h"
 #include "mainscreen/PromptAnimation.h"
-#include "platform/Image.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/PictureBox.h"
 
 #include <cstdint>
 

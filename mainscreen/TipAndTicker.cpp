@@ -3,7 +3,7 @@
 
 #include "assets/pictures/PictureLibrary.h"
 #include "mainscreen/PlayOnce.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 namespace {
 

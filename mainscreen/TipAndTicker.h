@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "platform/Image.h"
-#include "platform/MoviePlayer.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/MoviePlayer.h"
+#include "platform/forms/PictureBox.h"
 
 #include <cstdint>
 

@@ -4,10 +4,10 @@
 #include "ranking/GameResultRules.h"
 #include "ranking/RankCodec.h"
 
-#include "platform/DurableFile.h"
-#include "platform/FilePaths.h"
-#include "platform/Files.h"
-#include "platform/FolderLock.h"
+#include "platform/files/DurableFile.h"
+#include "platform/files/FilePaths.h"
+#include "platform/files/Files.h"
+#include "platform/files/FolderLock.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "ranking/ShowGameResult.h"
 #include "game/FormatYield.h"
 #include "game/GameResult.h"
-#include "platform/Dialogs.h"
+#include "platform/services/Dialogs.h"
 #include "ranking/GameResultRules.h"
 #include "ranking/PlayerName.h"
 #include "ranking/RankFile.h"

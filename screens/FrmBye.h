@@ -1,8 +1,8 @@
 // The farewell screen: the farewell movie played once, centred; when it ends, the program ends.
 #pragma once
 
-#include "platform/FormTimer.h"
-#include "platform/MoviePlayer.h"
+#include "platform/forms/FormTimer.h"
+#include "platform/forms/MoviePlayer.h"
 #include "screens/IntroScreen.h"
 
 class FrmBye final : public IntroScreen {

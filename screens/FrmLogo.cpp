@@ -1,6 +1,7 @@
 // The logo screen.
 #include "screens/FrmLogo.h"
 
+#include "assets/pictures/Captions.h"
 #include "assets/pictures/PictureLibrary.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModImgAPI.h"
@@ -27,6 +28,11 @@ FrmLogo::FrmLogo(Program& program)
     PicLOGO.move(0, 0, 12630, 5970);
     PicLOGO.onMouseDown = [this](const platform::MouseEvent& e) { onMouseDown(e); };
     PicLOGO.onMouseUp = [this](const platform::MouseEvent& e) { onMouseUp(e); };
+    // A screen reader reads the title artwork's words.
+    const QString title = Caption(QStringLiteral("title.brand"));
+    const QString words =
+        Caption(QStringLiteral("logo.subtitle")) + QLatin1Char(' ') + Caption(QStringLiteral("logo.provider"));
+    PicLOGO.setAccessible({platform::AccessibleRole::Text, [title] { return title; }, [words] { return words; }});
     Swf_Provider_blink.setTransparent(false);
     Swf_Provider_blink.setSize(12630, 1200);
     Swf_Provider_blink.setVisible(false);

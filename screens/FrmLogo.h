@@ -1,9 +1,9 @@
 // The logo screen: the logo revealed in two bands, the provider line's movie during the hold, then a fade-out.
 #pragma once
 
-#include "platform/FormTimer.h"
-#include "platform/MoviePlayer.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/FormTimer.h"
+#include "platform/forms/MoviePlayer.h"
+#include "platform/forms/PictureBox.h"
 #include "screens/IntroScreen.h"
 
 #include <cstdint>

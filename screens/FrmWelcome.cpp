@@ -1,6 +1,7 @@
 // The welcome screen.
 #include "screens/FrmWelcome.h"
 
+#include "assets/pictures/Captions.h"
 #include "assets/pictures/PictureLibrary.h"
 #include "shell/ModImgAPI.h"
 #include "shell/ModSetDisp.h"
@@ -26,6 +27,13 @@ FrmWelcome::FrmWelcome(Program& program)
     Pic_Welcome.move(0, 0, 12000, 9225);
     Pic_Welcome.onMouseDown = [this](const platform::MouseEvent& e) { onMouseDown(e); };
     Pic_Welcome.onMouseUp = [this](const platform::MouseEvent& e) { onMouseUp(e); };
+    // A screen reader reads the greeting, then the text below it.
+    const QString greeting = Caption(QStringLiteral("welcome.1"));
+    const QString text = QStringList{Caption(QStringLiteral("welcome.2")), Caption(QStringLiteral("welcome.3")),
+                                     Caption(QStringLiteral("welcome.4"))}
+                             .join(QLatin1Char(' '));
+    Pic_Welcome.setAccessible(
+        {platform::AccessibleRole::Text, [greeting] { return greeting; }, [text] { return text; }});
     Timer1.setHandler([this] { Timer1_Timer(); });
     Timer2.setHandler([this] { Timer2_Timer(); });
     Timer3.setHandler([this] { Timer3_Timer(); });

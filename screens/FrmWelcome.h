@@ -1,8 +1,8 @@
 // The welcome screen: the welcome text built up band by band, held, faded out, then the trading screen.
 #pragma once
 
-#include "platform/FormTimer.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/FormTimer.h"
+#include "platform/forms/PictureBox.h"
 #include "screens/IntroScreen.h"
 
 #include <cstdint>

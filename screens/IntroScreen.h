@@ -2,7 +2,7 @@
 // hand while the left button is held over it.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 class Program;
 

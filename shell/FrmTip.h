@@ -2,8 +2,8 @@
 // a second start asks, and ends the program when it unloads.
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/FormTimer.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormTimer.h"
 
 class Program;
 

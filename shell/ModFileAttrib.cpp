@@ -1,7 +1,7 @@
 // File attributes and media-file deletion.
 #include "shell/ModFileAttrib.h"
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 namespace ModFileAttrib {
 

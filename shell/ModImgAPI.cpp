@@ -1,8 +1,8 @@
 // Fades between picture boxes.
 #include "shell/ModImgAPI.h"
 
-#include "platform/Blend.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/pixels/Blend.h"
 
 #include <QRectF>
 

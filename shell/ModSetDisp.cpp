@@ -1,10 +1,10 @@
 // Display mode over the presentation area.
 #include "shell/ModSetDisp.h"
 
-#include "platform/Display.h"
-#include "platform/Form.h"
-#include "platform/FormHost.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormHost.h"
+#include "platform/forms/Runtime.h"
+#include "platform/services/Display.h"
 #include "shell/Program.h"
 
 namespace ModSetDisp {

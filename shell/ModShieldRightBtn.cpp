@@ -1,8 +1,8 @@
 // The right-button shield.
 #include "shell/ModShieldRightBtn.h"
 
-#include "platform/Form.h"
-#include "platform/MoviePlayer.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MoviePlayer.h"
 #include "shell/Globals.h"
 
 namespace ModShieldRightBtn {

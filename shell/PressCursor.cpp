@@ -2,8 +2,8 @@
 #include "shell/PressCursor.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "platform/Control.h"
-#include "platform/Form.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
 #include "shell/Program.h"
 
 namespace PressCursor {

@@ -2,8 +2,8 @@
 #include "shell/Program.h"
 
 #include "assets/pictures/PictureLibrary.h"
-#include "platform/Runtime.h"
-#include "platform/Scheduler.h"
+#include "platform/clock/Scheduler.h"
+#include "platform/forms/Runtime.h"
 #include "shell/FrmTip.h"
 
 Program::Program(platform::Runtime& runtime, platform::PlayerFiles files, ScreenForms screens)

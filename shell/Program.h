@@ -2,7 +2,7 @@
 // after they unload.
 #pragma once
 
-#include "platform/PlayerFiles.h"
+#include "platform/files/PlayerFiles.h"
 #include "shell/Globals.h"
 
 #include <QSet>

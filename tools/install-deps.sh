@@ -12,5 +12,6 @@ apt-get install -y -qq --no-install-recommends \
     libbenchmark-dev \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
     xvfb xauth xdotool x11-utils x11-apps imagemagick weston qt6-wayland \
-    desktop-file-utils appstream lintian debootstrap \
+    dbus at-spi2-core python3-pyatspi \
+    desktop-file-utils appstream lintian devscripts debootstrap \
     >/dev/null

@@ -1,7 +1,7 @@
 // The picture library: every picture a screen swaps in at run time, looked up by name and index.
 #pragma once
 
-#include "platform/Picture.h"
+#include "platform/pixels/Picture.h"
 
 #include <QString>
 #include <memory>

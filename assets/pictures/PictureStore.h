@@ -3,7 +3,7 @@
 #pragma once
 
 #include "assets/pictures/PictureCatalogue.h"
-#include "platform/Picture.h"
+#include "platform/pixels/Picture.h"
 
 #include <QHash>
 #include <memory>

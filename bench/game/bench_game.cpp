@@ -2,8 +2,8 @@
 #include "game/GameClock.h"
 #include "game/RiskCheck.h"
 #include "game/TradeButtons.h"
-#include "platform/ClockRandom.h"
-#include "platform/Scheduler.h"
+#include "platform/clock/ClockRandom.h"
+#include "platform/clock/Scheduler.h"
 
 #include <benchmark/benchmark.h>
 

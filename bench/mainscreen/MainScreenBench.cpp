@@ -2,8 +2,9 @@
 // ticker frame while idle, at 1024 x 768 and 1920 x 1080), a full repaint.
 #include "mainscreen/MainScreenHarness.h"
 
-#include "platform/Canvas.h"
-#include "platform/ScaledPictures.h"
+#include "platform/forms/PaintWindow.h"
+#include "platform/pixels/Canvas.h"
+#include "platform/pixels/ScaledPictures.h"
 
 #include <QImage>
 #include <QPainter>

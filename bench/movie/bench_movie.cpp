@@ -1,6 +1,6 @@
 // Render cost of the embedded movies, one frame per iteration, cycling through every frame of the animation.
 #include "assets/movies/MediaResources.h"
-#include "platform/Movie.h"
+#include "platform/movie/Movie.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Drift of the one-second game clock: a 1000 ms timer on the real scheduler for 60 s (or argv[1] seconds) of real
 // time; prints each tick's lateness against its ideal time and the drift at the end.
-#include "platform/RealScheduler.h"
+#include "platform/clock/RealScheduler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 # size: 1024x768
-# The Debian package made from this build: it passes desktop-file-validate, appstreamcli and lintian and is
-# installed on the machine; a user of no privilege created here starts the installed game from the desktop
+# The Debian package made from this build: it passes desktop-file-validate, appstreamcli and lintian, its
+# executable hardening-check, and it is installed on the machine; a user of no privilege created here starts the installed game from the desktop
 # entry's command, plays a game and saves a name, which lands in that user's data folder, while nothing under the
 # install prefix changes; SIGTERM during a game ends it with code 0, leaving no movie file, lock or socket; with
 # the data folder read-only a game plays to its end and the tables stay; removing the package keeps the user's
@@ -11,9 +11,13 @@ dpkg -s kivora >/dev/null 2>&1 && fail "installed: a kivora package is installed
 work=$(mktemp -d)
 runtime=$(mktemp -d)
 player=kvplay$$
+# The folder of the starting tables, which no package brings: an administrator makes it.
+starting_folder=/usr/share/games/kivora
+[ ! -e "$starting_folder" ] || fail "installed: $starting_folder exists already; remove it to run this case"
 installed_cleanup() {
     dpkg -r kivora >/dev/null 2>&1 || true
-    rm -f /usr/games/rank.dat
+    rm -rf "$starting_folder"
+    rmdir "$(dirname "$starting_folder")" 2>/dev/null || true
     userdel -r "$player" >/dev/null 2>&1 || true
     rm -rf "$work" "$runtime"
 }
@@ -22,17 +26,21 @@ trap 'installed_cleanup; kill $xvfb 2>/dev/null || true' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null || fail "installed: cpack failed"
 deb=$(ls "$work"/kivora_*.deb)
-lintian --fail-on error "$deb" || fail "installed: lintian reports errors"
+# Every tag down to the pedantic and experimental ones is shown; errors and warnings fail.
+lintian -I -E --pedantic --fail-on error,warning "$deb" || fail "installed: lintian reports errors or warnings"
 dpkg -i "$deb" >/dev/null || fail "installed: dpkg -i failed"
+# Debian 12's own C start files carry no control flow protection, so no program linked there can.
+hardening-check --quiet --nocfprotection /usr/games/kivora || fail "installed: hardening-check"
 entry=/usr/share/applications/org.kivora.Kivora.desktop
 desktop-file-validate "$entry" || fail "installed: desktop-file-validate"
-appstreamcli validate --no-net /usr/share/metainfo/org.kivora.Kivora.metainfo.xml >/dev/null ||
+appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.kivora.Kivora.metainfo.xml >/dev/null ||
     fail "installed: appstreamcli validate"
 command=$(sed -n 's/^Exec=//p' "$entry")
 
-# The tables an administrator puts beside the program: zero yields, so that any result but an even one enters.
-zero_rank_file /usr/games/rank.dat
-cp /usr/games/rank.dat "$work/starting-rank.dat"
+# The tables an administrator gives the installed game: zero yields, so that any result but an even one enters.
+mkdir -p "$starting_folder"
+zero_rank_file "$starting_folder/rank.dat"
+cp "$starting_folder/rank.dat" "$work/starting-rank.dat"
 useradd --create-home --shell /bin/sh "$player"
 home=$(getent passwd "$player" | cut -d: -f6)
 chown "$player:" "$runtime"
@@ -59,8 +67,11 @@ design_click $EXIT_BUTTON
 ended_cleanly installed "$runtime"
 rank=$home/.local/share/kivora/rank.dat
 iconv -f GB18030 -t UTF-8 "$rank" | grep -q "^张三	" || fail "installed: the name is not in $rank"
+# The new row pushed one of the ten starting rows out; without the starting tables the defaults would be there.
+[ "$(iconv -f GB18030 -t UTF-8 "$rank" | grep -c "^上榜")" = 9 ] ||
+    fail "installed: the starting tables in $starting_folder were not read"
 [ "$(stat -c '%U %a' "$home/.local/share/kivora")" = "$player 700" ] || fail "installed: the data folder is not private"
-cmp -s /usr/games/rank.dat "$work/starting-rank.dat" || fail "installed: the starting tables were written"
+cmp -s "$starting_folder/rank.dat" "$work/starting-rank.dat" || fail "installed: the starting tables were written"
 # shellcheck disable=SC2086
 changed=$(find $package_dirs -maxdepth 1 -newer "$marker")
 [ -z "$changed" ] || fail "installed: written under the install prefix: $changed"

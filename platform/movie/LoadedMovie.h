@@ -1,7 +1,7 @@
 // A decoded movie ready to draw: its pictures decoded and its texts and shapes turned into paths once, at load.
 #pragma once
 
-#include "platform/Movie.h"
+#include "platform/movie/Movie.h"
 #include "platform/movie/MovieData.h"
 #include "platform/movie/Sprite.h"
 

@@ -1,7 +1,7 @@
 // loadMovie: reads a movie file as untrusted input; anything refused plays as an empty movie.
-#include "platform/Files.h"
-#include "platform/Movie.h"
+#include "platform/files/Files.h"
 #include "platform/movie/LoadedMovie.h"
+#include "platform/movie/Movie.h"
 #include "platform/movie/MovieCodec.h"
 #include "platform/movie/MovieFormat.h"
 

@@ -3,7 +3,7 @@
 #include "game/GameClock.h"
 #include "game/RiskCheck.h"
 #include "game/TradeButtons.h"
-#include "platform/Scheduler.h"
+#include "platform/clock/Scheduler.h"
 #include "support/AccountInvariants.h"
 
 #include <QFile>

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "mainscreen/FrmMain.h"
-#include "platform/Dialogs.h"
-#include "platform/Display.h"
-#include "platform/FormHost.h"
-#include "platform/RandomSource.h"
-#include "platform/Runtime.h"
-#include "platform/Scheduler.h"
-#include "platform/Sound.h"
+#include "platform/clock/RandomSource.h"
+#include "platform/clock/Scheduler.h"
+#include "platform/forms/FormHost.h"
+#include "platform/forms/Runtime.h"
+#include "platform/services/Dialogs.h"
+#include "platform/services/Display.h"
+#include "platform/services/Sound.h"
 #include "program/ScreenForms.h"
 #include "shell/Program.h"
 

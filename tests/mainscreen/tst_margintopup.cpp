@@ -2,7 +2,7 @@
 // against a movie that stalls or is not the length it should be.
 #include "MainScreenHarness.h"
 #include "mainscreen/WindowsColour.h"
-#include "movie/TestMovieFiles.h"
+#include "support/TestMovieFiles.h"
 
 #include <QFile>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "MainScreenHarness.h"
 #include "assets/pictures/PictureLibrary.h"
 #include "game/RiskCheck.h"
-#include "platform/Canvas.h"
-#include "platform/ScaledPictures.h"
+#include "platform/pixels/Canvas.h"
+#include "platform/pixels/ScaledPictures.h"
 
 #include <QPainter>
 #include <QTest>

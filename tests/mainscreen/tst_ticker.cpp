@@ -1,6 +1,6 @@
 // The slogan ticker on the screens players have: it moves by whole device pixels, evenly.
 #include "MainScreenHarness.h"
-#include "platform/Placement.h"
+#include "platform/pixels/Placement.h"
 
 #include <QTest>
 

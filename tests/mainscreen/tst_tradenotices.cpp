@@ -1,6 +1,6 @@
 // The trade notices: each stays inside its own account field at every frame of its rise, whatever its text.
 #include "MainScreenHarness.h"
-#include "platform/Movie.h"
+#include "platform/movie/Movie.h"
 
 #include <QPainter>
 #include <QTest>

@@ -3,9 +3,9 @@
 #include "program/ScreenForms.h"
 
 #include "mainscreen/FrmMain.h"
-#include "platform/Container.h"
-#include "platform/Control.h"
-#include "platform/Form.h"
+#include "platform/forms/Container.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
 #include "support/AccountInvariants.h"

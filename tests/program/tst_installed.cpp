@@ -1,6 +1,6 @@
-// An installed program on the virtual scheduler: the movie files go to the runtime folder, the tables the program
-// brings are read until the player saves tables of their own in the data folder, and the program's folder is
-// never written. Ended at once mid-game, it leaves no movie file and no result.
+// An installed program on the virtual scheduler: the movie files go to the runtime folder, the starting tables of
+// the installed data folder are read until the player saves tables of their own in their data folder, and the
+// installed folder is never written. Ended at once mid-game, it leaves no movie file and no result.
 #include "mainscreen/FrmMain.h"
 #include "program/ScreenForms.h"
 #include "shell/ModRunMain.h"
@@ -28,7 +28,7 @@ QStringList movieFiles(const QString& folder) {
 class Installed {
 public:
     Installed() {
-        QFile rank(programDir.filePath(QStringLiteral("rank.dat")));
+        QFile rank(installedDataDir.filePath(QStringLiteral("rank.dat")));
         rank.open(QIODevice::WriteOnly);
         rank.write(StartingTables);
     }
@@ -49,13 +49,13 @@ public:
     }
     QString dataRankFile() const { return dataDir.filePath(QStringLiteral("kivora/rank.dat")); }
 
-    QTemporaryDir programDir;
+    QTemporaryDir installedDataDir;
     QTemporaryDir runtimeDir;
     QTemporaryDir dataDir;
     TestRuntime t;
     Program program{t.runtime,
                     {runtimeDir.path(), dataDir.filePath(QStringLiteral("kivora/rank.dat")),
-                     programDir.filePath(QStringLiteral("rank.dat"))},
+                     installedDataDir.filePath(QStringLiteral("rank.dat"))},
                     screenForms()};
 };
 
@@ -86,10 +86,10 @@ void TstInstalled::playsFromTheUsersFolders() {
     QVERIFY(contents(in.dataRankFile()).startsWith("Zoe\t"));
     QCOMPARE(f.RankWinner[0].caption(), QStringLiteral("Zoe"));
 
-    // The program's folder holds what it held, and nothing else.
-    QCOMPARE(QDir(in.programDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    // The installed data folder holds what it held, and nothing else.
+    QCOMPARE(QDir(in.installedDataDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("rank.dat")});
-    QCOMPARE(contents(in.programDir.filePath(QStringLiteral("rank.dat"))), StartingTables);
+    QCOMPARE(contents(in.installedDataDir.filePath(QStringLiteral("rank.dat"))), StartingTables);
 }
 
 void TstInstalled::endsAtOnceMidGame() {

@@ -5,7 +5,7 @@
 #include "RankTestSupport.h"
 #include "ReadOnlyFolder.h"
 #include "RecordingResultScreen.h"
-#include "platform/Dialogs.h"
+#include "platform/services/Dialogs.h"
 #include "ranking/GameResultRules.h"
 #include "ranking/RankFile.h"
 #include "ranking/ShowGameResult.h"

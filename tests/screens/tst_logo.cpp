@@ -1,5 +1,5 @@
 // The logo screen on virtual time: the two bands, the movie during the hold, the fade-out and the hand-over.
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "program/ScreenForms.h"
 #include "screens/FrmLogo.h"
 #include "screens/FrmWelcome.h"

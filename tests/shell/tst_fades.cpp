@@ -1,6 +1,6 @@
 // The three fade procedures on picture boxes: what they clear, what they copy.
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
 #include "shell/ModImgAPI.h"
 #include "support/TestRuntime.h"
 

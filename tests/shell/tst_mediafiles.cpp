@@ -1,6 +1,6 @@
 // Media files: written once as hidden read-only files, stale files used as found, links never followed.
 #include "assets/movies/MediaResources.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"

@@ -1,5 +1,5 @@
 // The start of the program and its end on the virtual scheduler: single instance, display mode, FrmTip.
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "program/ScreenForms.h"
 #include "screens/FrmLogo.h"
 #include "shell/FrmTip.h"

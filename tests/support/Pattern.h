@@ -1,7 +1,7 @@
 // A picture whose every pixel differs from white and from its neighbours' rows, for checking fades exactly.
 #pragma once
 
-#include "platform/Picture.h"
+#include "platform/pixels/Picture.h"
 
 #include <QColor>
 #include <memory>

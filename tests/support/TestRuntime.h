@@ -1,13 +1,13 @@
 // Services for tests: virtual time, no windows, a desktop of a given size, scripted dialogs and draws, no sound.
 #pragma once
 
-#include "platform/Dialogs.h"
-#include "platform/Display.h"
-#include "platform/FormHost.h"
-#include "platform/RandomSource.h"
-#include "platform/Runtime.h"
-#include "platform/Scheduler.h"
-#include "platform/Sound.h"
+#include "platform/clock/RandomSource.h"
+#include "platform/clock/Scheduler.h"
+#include "platform/forms/FormHost.h"
+#include "platform/forms/Runtime.h"
+#include "platform/services/Dialogs.h"
+#include "platform/services/Display.h"
+#include "platform/services/Sound.h"
 
 struct TestRuntime {
     explicit TestRuntime(QSize desktop = {1024, 768}) : display(desktop) {}

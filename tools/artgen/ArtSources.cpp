@@ -1,6 +1,8 @@
 // Reading the captions and SVG drawings of the artwork.
 #include "ArtSources.h"
 
+#include "assets/pictures/CaptionTable.h"
+
 #include <QFile>
 #include <QSvgRenderer>
 
@@ -13,13 +15,7 @@ QByteArray readAll(const QString& path) {
 
 ArtSources::ArtSources(const QString& dir) : dir_(dir) {
     const QString all = QString::fromUtf8(readAll(dir_ + QStringLiteral("/captions.txt")));
-    const QStringList rows = all.split(QLatin1Char('\n'));
-    for (const QString& row : rows) {
-        const qsizetype eq = row.indexOf(QLatin1Char('='));
-        if (row.startsWith(QLatin1Char('#')) || eq <= 0)
-            continue;
-        captions_.insert(row.left(eq).trimmed(), row.mid(eq + 1));
-    }
+    captions_ = pictures::ParseCaptions(all);
     if (captions_.isEmpty())
         problems_ << QStringLiteral("no captions in %1").arg(dir_);
 }

@@ -1,6 +1,7 @@
 // The risk gauge: a dial from green to red with the needle at one of thirteen equal steps.
 #include "Painters.h"
 #include "Style.h"
+#include "assets/pictures/CaptionTable.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -64,12 +65,12 @@ void paintGauge(QPainter& p, const PictureEntry& e, const ArtSources& src) {
     p.setBrush(QColor(0xF5, 0xF8, 0xFF));
     p.drawPath(needle);
 
-    // The badge names the band: low up to step 5, medium up to 9, high above.
-    const bool low = e.index <= 5, medium = e.index >= 6 && e.index <= 9;
-    const QColor band = low ? QColor(0x1E, 0xA8, 0x5A) : medium ? QColor(0xF0, 0x9A, 0x12) : QColor(0xE0, 0x30, 0x2C);
-    const QString word = src.text(low      ? QStringLiteral("gauge.low")
-                                  : medium ? QStringLiteral("gauge.medium")
-                                           : QStringLiteral("gauge.high"));
+    // The badge names the band.
+    const QString key = pictures::GaugeBandKey(e.index);
+    const QColor band = key == QLatin1String("gauge.low")      ? QColor(0x1E, 0xA8, 0x5A)
+                        : key == QLatin1String("gauge.medium") ? QColor(0xF0, 0x9A, 0x12)
+                                                               : QColor(0xE0, 0x30, 0x2C);
+    const QString word = src.text(key);
     p.setPen(QPen(Qt::white, 2.5));
     p.setBrush(vertical(QRectF(c.x() - 16, c.y() - 16, 32, 32), band.lighter(125), band));
     p.drawEllipse(c, 16, 16);

@@ -1,7 +1,7 @@
 // Composing the trading screen from its pictures at the places of its controls.
 #include "ScreenComposer.h"
 
-#include "platform/Fonts.h"
+#include "platform/pixels/Fonts.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // Movie frames to PNG files over a checkerboard.
 #include "tools/moviegen/Preview.h"
 
-#include "platform/Movie.h"
+#include "platform/movie/Movie.h"
 
 #include <QImage>
 #include <QPainter>

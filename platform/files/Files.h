@@ -1,0 +1,37 @@
+// File operations in the game's folders, safe against planted links, pipes and devices.
+#pragma once
+
+#include "platform/files/FileDescriptor.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Attribute values as the program passes them: read-only 1 and hidden 2 combine; 0 and 0x80 mean normal.
+// POSIX has no hidden attribute and none is emulated: read-only maps to mode 0444, normal to 0644.
+enum FileAttribute { AttrNormal = 0, AttrReadOnly = 1, AttrHidden = 2, AttrNormalExplicit = 0x80 };
+
+enum class Links { Follow, Refuse };
+
+// Opens `path` with `access` (O_RDONLY, O_WRONLY or O_RDWR) only if it is a regular file; a pipe, device or folder
+// is refused without waiting for a peer. Invalid when refused or when it cannot be opened.
+FileDescriptor openRegularFile(const QString& path, int access, Links links);
+
+// True when something (a file, a directory or a link, hidden or read-only) is at `path`.
+bool fileExists(const QString& path);
+// Creates `path` with `bytes` and the given attributes. Never overwrites and never follows a link at `path`.
+bool writeNewFile(const QString& path, const QByteArray& bytes, int attributes);
+// Changes the attributes of the regular file at `path`. A link, or a file with other hard links, is refused: the
+// change would reach a file that is not ours.
+bool setFileAttributes(const QString& path, int attributes);
+// Removes the file (or link) at `path`; never touches what a link points to.
+bool deleteFile(const QString& path);
+
+// Copies of the game that share a folder share its media files: each holds the files it plays, and a copy deletes
+// a file only when no other process holds it. A hold lasts until releaseAndDelete or the end of the process.
+void holdFile(const QString& path);
+// Ends this process's hold on `path` and removes it unless another process holds it; false when it stays.
+bool releaseAndDelete(const QString& path);
+
+} // namespace platform

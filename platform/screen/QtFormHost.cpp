@@ -1,0 +1,114 @@
+// Forms in Qt windows.
+#include "platform/screen/QtFormHost.h"
+
+#include "platform/forms/Form.h"
+#include "platform/screen/FormWindow.h"
+#include "platform/services/Display.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+QtFormHost::QtFormHost(Display& display) : display_(display) {}
+
+QtFormHost::~QtFormHost() = default;
+
+namespace {
+
+// Covers the whole screen; the explicit geometry also holds where no window manager maximises the window.
+void showFullScreen(FormWindow& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
+    window.showFullScreen();
+}
+
+} // namespace
+
+FormWindow* QtFormHost::windowOf(const Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void QtFormHost::show(Form& form) {
+    auto& window = windows_[&form];
+    if (!window)
+        window = std::make_unique<FormWindow>(form, pictures_);
+    if (form.windowState() == WindowState::Minimized)
+        window->showMinimized();
+    else
+        showFullScreen(*window);
+    window->raise();
+    window->activateWindow();
+}
+
+void QtFormHost::close(Form& form) {
+    if (auto it = windows_.find(&form); it != windows_.end()) {
+        it->second->hide();
+        // At once where it can be, so that its buffer is freed before the next screen's window first paints.
+        if (it->second->handlingEvent())
+            it->second.release()->deleteLater();
+        windows_.erase(it);
+    }
+}
+
+void QtFormHost::setWindowState(Form& form, WindowState state) {
+    FormWindow* window = windowOf(form);
+    if (!window)
+        return;
+    if (state == WindowState::Minimized) {
+        window->showMinimized();
+    } else {
+        showFullScreen(*window);
+        window->raise();
+    }
+}
+
+void QtFormHost::activate(Form& form) {
+    if (FormWindow* window = windowOf(form)) {
+        showFullScreen(*window);
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+bool QtFormHost::isForeground(const Form& form) const {
+    const FormWindow* window = windowOf(form);
+    return window && window->isActiveWindow();
+}
+
+void QtFormHost::invalidate(Form& form, const QRect& designRect) {
+    if (FormWindow* window = windowOf(form))
+        window->invalidate(designRect);
+}
+
+void QtFormHost::lookChanged(Form& form, const Control& control, const QRect& designRect) {
+    if (FormWindow* window = windowOf(form))
+        window->lookChanged(control, designRect);
+}
+
+void QtFormHost::moved(Form& form, const Control& control, const QRectF& before, const QRectF& was) {
+    if (FormWindow* window = windowOf(form))
+        window->moved(control, before, was);
+}
+
+void QtFormHost::cursorChanged(Form& form) {
+    if (FormWindow* window = windowOf(form))
+        window->updateCursor();
+}
+
+void QtFormHost::presentationChanged() {
+    for (auto& [form, window] : windows_)
+        window->repaintAll();
+}
+
+void QtFormHost::prepare(const PicturePtr& picture) {
+    pictures_.of(picture, surfaceScale());
+}
+
+double QtFormHost::surfaceScale() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? Placement::fitting((QSizeF(screen->size()) * screen->devicePixelRatio()).toSize()).scale : 1.0;
+}
+
+} // namespace platform

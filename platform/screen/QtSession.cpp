@@ -1,0 +1,108 @@
+// The Qt application.
+#include "platform/screen/QtSession.h"
+
+#include "platform/files/FilePaths.h"
+#include "platform/sound/QtSoundOutput.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool displayAvailable() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+const char* displayName() {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return value;
+    }
+    return "";
+}
+
+// The toolkit's messages while it connects to the display. When it cannot connect it ends the process as if it had
+// crashed; one plain line and exit code 1 take the place of its messages then, as when there is no display at all.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    std::fprintf(stderr, "kivora: cannot open the display \"%s\"; start it from a desktop session.\n", displayName());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+QtSession::QtSession(int& argc, char** argv) {
+    // Pictures and surfaces of a few megabytes come and go with each screen. Left to itself the allocator raises
+    // its threshold after the first is freed and takes the later ones from the heap, which keeps the pages of the
+    // screens gone by; mapped apart, each is handed back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "kivora: no display available; start it from a desktop session (DISPLAY is not set).\n");
+        return;
+    }
+    // Qt 6.4 takes a window for hidden when the compositor's frame is 100 ms late, and when it is shown again drops
+    // the update request that waited for the frame: the window's paced repaints would then wait a second each.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    app_ = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages)
+        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                          message.text);
+    heldMessages.clear();
+    QApplication::setApplicationName(QStringLiteral("Kivora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtSession::~QtSession() = default;
+
+QSize QtSession::desktopSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+QString QtSession::applicationFolder() const {
+    return programFolder();
+}
+
+std::unique_ptr<SoundOutput> QtSession::makeSound() const {
+    return std::make_unique<QtSoundOutput>();
+}
+
+int QtSession::exec() {
+    return QApplication::exec();
+}
+
+void QtSession::quit(int code) {
+    QCoreApplication::exit(code);
+}
+
+void QtSession::endNow(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+} // namespace platform

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Kivora with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test: the CTest suites on the
 # offscreen platform, the end-to-end tests of the release executable under Xvfb (the Debian package installed and
-# removed among them), then a short run of every fuzz target.
+# removed among them), a short run of every fuzz target, then a release build and the CTest suites in a Debian 13
+# chroot.
 set -e
 cd "$(dirname "$0")/.."
 # The end-to-end tests install and remove the Debian package and create a user: they need root and a machine
@@ -18,3 +19,4 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-release --target kivora kivora_fsfault kivora_desktop_files
 sh e2e/run.sh build-release
 sh fuzz/run-short.sh
+sh tools/test-debian13.sh

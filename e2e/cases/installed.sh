@@ -29,8 +29,12 @@ deb=$(ls "$work"/kivora_*.deb)
 # Every tag down to the pedantic and experimental ones is shown; errors and warnings fail.
 lintian -I -E --pedantic --fail-on error,warning "$deb" || fail "installed: lintian reports errors or warnings"
 dpkg -i "$deb" >/dev/null || fail "installed: dpkg -i failed"
-# Debian 12's own C start files carry no control flow protection, so no program linked there can.
-hardening-check --quiet --nocfprotection /usr/games/kivora || fail "installed: hardening-check"
+# Debian 12's own C start files carry no control flow protection, so no program linked there can. Debian 13's
+# hardening-check also asks for branch protection, an AArch64 feature, of every architecture.
+unchecked=--nocfprotection
+hardening-check --help 2>&1 | grep -q -- --nobranchprotection && unchecked="$unchecked --nobranchprotection"
+# shellcheck disable=SC2086 # one option a word
+hardening-check --quiet $unchecked /usr/games/kivora || fail "installed: hardening-check"
 entry=/usr/share/applications/org.kivora.Kivora.desktop
 desktop-file-validate "$entry" || fail "installed: desktop-file-validate"
 appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.kivora.Kivora.metainfo.xml >/dev/null ||

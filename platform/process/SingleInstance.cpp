@@ -82,11 +82,19 @@ struct SingleInstance::Impl {
     FileDescriptor listener;
     std::unique_ptr<QSocketNotifier> accepting;
     bool holding = false;
-    // Parent of the connected senders, oldest first.
+    // Parent of the connected senders, and of nothing else.
     QObject senders;
 
+    // Oldest first. Cast by hand: the toolkit's typed search wants a meta-object that Sender does not need.
+    QList<Sender*> connectedSenders() const {
+        QList<Sender*> all;
+        for (QObject* child : senders.children())
+            all.append(static_cast<Sender*>(child));
+        return all;
+    }
+
     ~Impl() {
-        for (Sender* sender : senders.findChildren<Sender*>(Qt::FindDirectChildrenOnly))
+        for (Sender* sender : connectedSenders())
             if (sender->open())
                 ::close(int(sender->socket()));
         accepting.reset();
@@ -140,7 +148,7 @@ bool SingleInstance::Impl::listen() {
 
 void SingleInstance::Impl::dropOldestSenders() {
     int open = 0;
-    const QList<Sender*> all = senders.findChildren<Sender*>(Qt::FindDirectChildrenOnly);
+    const QList<Sender*> all = connectedSenders();
     for (Sender* sender : all)
         open += sender->open();
     for (Sender* sender : all) {

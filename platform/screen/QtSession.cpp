@@ -5,6 +5,8 @@
 #include "platform/sound/QtSoundOutput.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +53,18 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::_Exit(1);
 }
 
+// The program's icon at every pixel size the package installs, packed into the program: it shows even where the
+// package is not installed.
+QIcon programIcon() {
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
+
 } // namespace
 
-QtSession::QtSession(int& argc, char** argv) {
+QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
     // Pictures and surfaces of a few megabytes come and go with each screen. Left to itself the allocator raises
     // its threshold after the first is freed and takes the later ones from the heap, which keeps the pages of the
     // screens gone by; mapped apart, each is handed back to the system when it is freed.
@@ -73,7 +84,11 @@ QtSession::QtSession(int& argc, char** argv) {
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                           message.text);
     heldMessages.clear();
-    QApplication::setApplicationName(QStringLiteral("Kivora"));
+    // The toolkit makes the X11 class of the application's name, and adds the display name to dialog titles.
+    QApplication::setApplicationName(desktopEntry);
+    QApplication::setApplicationDisplayName(QStringLiteral("Kivora"));
+    QGuiApplication::setDesktopFileName(desktopEntry);
+    QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -10,5 +10,6 @@ apt-get install -y -qq --no-install-recommends \
     libbenchmark-dev \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
     xvfb xauth xdotool x11-utils x11-apps imagemagick weston qt6-wayland sway grim python3 \
+    kwin-wayland dbus-daemon python3-dbus \
     desktop-file-utils appstream lintian \
     >/dev/null

@@ -16,6 +16,8 @@ start_sway() {
     chmod 700 "$SWAY_RUNTIME"
     printf 'output HEADLESS-1 mode 1920x1080 position 0 0\ndefault_border none\nseat seat0 fallback true\n' \
         >"$SWAY_RUNTIME/config"
+    # The pointer's helper goes where sway's user may read it, wherever this tree lies.
+    cp "$E2E/wlwire.py" "$E2E/wlpointer.py" "$SWAY_RUNTIME/"
     # A simple command, so that its process is sway itself.
     prefix=$(sway_prefix)
     $prefix WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 \
@@ -66,7 +68,7 @@ sway_shows() {
 # Clicks with the left button at design point $1,$2 of sway's screen, through a virtual pointer: the headless seat
 # has no pointer of its own, and the cursor that swaymsg moves reaches no client.
 sway_click() {
-    as_sway_user python3 "$E2E/wlpointer.py" $(screen_size) $(design_point "$1" "$2")
+    as_sway_user python3 "$SWAY_RUNTIME/wlpointer.py" $(screen_size) $(design_point "$1" "$2")
 }
 
 # The windows of process $1 in sway's tree, one a line: app id, width, height, x, y.

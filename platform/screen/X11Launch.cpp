@@ -80,8 +80,8 @@ void endLaunch(const QByteArray& startupId) {
     const QByteArray message = "remove: ID=" + quoted(startupId) + '\0';
     const xcb_window_t root = rootOf(connection);
     const xcb_window_t sender = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, sender, root, -100, -100, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, sender, root, -100, -100, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
     for (qsizetype at = 0; at < message.size(); at += 20) {
@@ -90,7 +90,8 @@ void endLaunch(const QByteArray& startupId) {
         event.format = 8;
         event.window = sender;
         event.type = at == 0 ? begin : more;
-        std::memcpy(event.data.data8, message.constData() + at, std::size_t(std::min<qsizetype>(20, message.size() - at)));
+        std::memcpy(event.data.data8, message.constData() + at,
+                    std::size_t(std::min<qsizetype>(20, message.size() - at)));
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
     }
     xcb_destroy_window(connection, sender);

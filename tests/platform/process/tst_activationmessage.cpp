@@ -62,8 +62,7 @@ void TstActivationMessage::receivedMessages_data() {
     QTest::newRow("high byte in token") << QByteArray("ATa\xc3\xa9\n") << true << codeOnly;
     QTest::newRow("nul in token") << QByteArray("ATa\0b\n", 6) << true << codeOnly;
     QTest::newRow("good line, then garbage") << QByteArray("ATabc\n\n") << true << codeOnly;
-    QTest::newRow("token one byte too long")
-        << (QByteArray("AT") + Longest + "k\n") << true << codeOnly;
+    QTest::newRow("token one byte too long") << (QByteArray("AT") + Longest + "k\n") << true << codeOnly;
     QTest::newRow("longer than the longest message")
         << QByteArray(platform::MaxActivationMessage + 1, 'B') << true << Activation{66, {}, {}};
 }

@@ -163,8 +163,9 @@ void TstSingleInstance::laterStartHandsOverItsLaunchTokens() {
     QProcess* wayland = start({}, {}, {QStringLiteral("XDG_ACTIVATION_TOKEN=mutter-3f9a")});
     QVERIFY(wayland->waitForFinished(5000));
     QVERIFY(waitForLine(first, "activated 65 token mutter-3f9a"));
-    QProcess* both = start({}, {}, {QStringLiteral("XDG_ACTIVATION_TOKEN=kwin-2"),
-                                    QStringLiteral("DESKTOP_STARTUP_ID=xfwm4-1-host_TIME991")});
+    QProcess* both = start(
+        {}, {},
+        {QStringLiteral("XDG_ACTIVATION_TOKEN=kwin-2"), QStringLiteral("DESKTOP_STARTUP_ID=xfwm4-1-host_TIME991")});
     QVERIFY(both->waitForFinished(5000));
     QVERIFY(waitForLine(first, "activated 65 token kwin-2 startup xfwm4-1-host_TIME991"));
     QProcess* unsendable = start({}, {}, {QStringLiteral("XDG_ACTIVATION_TOKEN=") + QString(300, QLatin1Char('t'))});
@@ -271,8 +272,8 @@ void TstSingleInstance::floodGetsOneActivation() {
     QVERIFY(waitForLine(first, "running"));
     const auto connectAndSend = [&](const QByteArray& bytes) {
         const int fd = connectToChannel();
-        const bool sent = fd >= 0 &&
-                          ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+        const bool sent =
+            fd >= 0 && ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
         ::close(fd);
         return sent;
     };

@@ -73,7 +73,7 @@ void QtFormHost::activate(Form& form) {
     showFullScreen(*window);
     window->raise();
     // The Wayland plugin hands the variable's token to the compositor with the activation, and removes it.
-    if (!activationToken_.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+    if (!activationToken_.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", std::exchange(activationToken_, {}));
     window->activateWindow();
     if (!startupId_.isEmpty()) {

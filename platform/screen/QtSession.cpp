@@ -84,9 +84,8 @@ QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                           message.text);
     heldMessages.clear();
-    // The toolkit makes the X11 class of the application's name, and adds the display name to dialog titles.
+    // The toolkit makes the X11 class of the application's name.
     QApplication::setApplicationName(desktopEntry);
-    QApplication::setApplicationDisplayName(QStringLiteral("Kivora"));
     QGuiApplication::setDesktopFileName(desktopEntry);
     QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -62,6 +63,23 @@ QIcon programIcon() {
     return icon;
 }
 
+// Gives the windows their icon once the first one has been shown: the toolkit decodes every size and sends it to
+// the display server with each window, some 9 ms that the first frame need not wait for.
+class IconAfterFirstFrame final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            qApp->removeEventFilter(this);
+            // After the painting that answers the exposure.
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(programIcon()); });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
@@ -87,7 +105,7 @@ QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
     // The toolkit makes the X11 class of the application's name.
     QApplication::setApplicationName(desktopEntry);
     QGuiApplication::setDesktopFileName(desktopEntry);
-    QApplication::setWindowIcon(programIcon());
+    app_->installEventFilter(new IconAfterFirstFrame(app_.get()));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

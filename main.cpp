@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
         std::fputs(line.text.c_str(), line.action == platform::CommandLine::Action::Refuse ? stderr : stdout);
         return line.exitCode;
     }
-    platform::QtSession session(argc, argv);
+    // Before the toolkit takes the startup id out of the environment.
+    const platform::Activation launch = platform::launchActivation(ModRunMain::ActivationCode);
+    platform::QtSession session(argc, argv, QStringLiteral(KIVORA_APP_ID));
     if (!session.ready())
         return 1;
     platform::RealScheduler scheduler;
@@ -47,8 +49,12 @@ int main(int argc, char** argv) {
         instance.release();
         session.endNow(0);
     });
-    const auto claim = [&instance](int code, std::function<void(int)> onActivate) {
-        return instance.claim(code, std::move(onActivate));
+    const auto claim = [&](int code, std::function<void(int)> onActivate) {
+        platform::Activation mine = launch;
+        mine.code = code;
+        return instance.claim(mine, [&host, onActivate](const platform::Activation& later) {
+            host.handOver(later.activationToken, later.startupId, [&] { onActivate(later.code); });
+        });
     };
     if (!ModRunMain::Main(program, claim))
         return program.exitCode();

@@ -22,8 +22,6 @@ namespace platform {
 
 namespace {
 
-// A later start sends one byte; anything longer is not one of ours and gets no more attention than that.
-constexpr int MaxCodesPerSender = 4;
 // Senders that connect and never send are dropped oldest first beyond this many, so they cannot use up descriptors.
 constexpr int MaxOpenSenders = 16;
 // When accept fails for want of descriptors or memory, the waiting connection would wake the loop at once again.
@@ -44,26 +42,38 @@ bool addressOf(const QString& path, sockaddr_un& address) {
     return true;
 }
 
-bool sendCode(const QString& serverPath, int code) {
+bool sendActivation(const QString& serverPath, const Activation& activation) {
     sockaddr_un address;
     const FileDescriptor socket(localSocket());
     // A full backlog refuses at once rather than waiting: the caller tries again shortly.
     if (!addressOf(serverPath, address) || !socket.valid() ||
         ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return false;
-    const char byte = static_cast<char>(code);
-    return ::send(socket.fd(), &byte, 1, MSG_NOSIGNAL) == 1;
+    // A few hundred bytes at most: the fresh socket's buffer takes them at once, and closing it ends the message.
+    const QByteArray message = encodeActivation(activation);
+    return ::send(socket.fd(), message.constData(), std::size_t(message.size()), MSG_NOSIGNAL) == message.size();
 }
 
 void runWithoutChannel(const QString& why) {
     qWarning("kivora: no single-instance channel (%s); a second start will not find this copy", qPrintable(why));
 }
 
-// One connected sender: its first bytes are read, then it is closed.
+// One connected sender: its message is read up to its end or to one byte past the longest, then it is closed.
 class Sender : public QSocketNotifier {
 public:
     explicit Sender(int fd, QObject* parent) : QSocketNotifier(fd, QSocketNotifier::Read, parent) {}
     bool open() const { return isEnabled(); }
+    // True once the message is complete, or as long as it may be.
+    bool read() {
+        char bytes[MaxActivationMessage + 1];
+        const ssize_t n = ::read(int(socket()), bytes, std::size_t(MaxActivationMessage + 1 - message.size()));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return false;
+        if (n > 0)
+            message.append(bytes, n);
+        return n <= 0 || message.size() > MaxActivationMessage;
+    }
+    QByteArray message;
     // Closes here; the object goes once the current notice is over.
     void finish() {
         setEnabled(false);
@@ -108,7 +118,7 @@ struct SingleInstance::Impl {
     enum class Lock { Held, Busy, Failed };
     Lock tryLock();
     bool listen();
-    void acceptSenders(const std::function<void(int)>& onActivate);
+    void acceptSenders(const std::function<void(const Activation&)>& onActivate);
     void dropOldestSenders();
 };
 
@@ -164,7 +174,7 @@ void SingleInstance::Impl::dropOldestSenders() {
 // Runs when descriptors may have run out; the sanitizer's type check needs one of its own and would take every
 // object for a broken one then.
 __attribute__((no_sanitize("vptr"))) void
-SingleInstance::Impl::acceptSenders(const std::function<void(int)>& onActivate) {
+SingleInstance::Impl::acceptSenders(const std::function<void(const Activation&)>& onActivate) {
     for (;;) {
         const int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
@@ -178,13 +188,11 @@ SingleInstance::Impl::acceptSenders(const std::function<void(int)>& onActivate) 
         }
         auto* sender = new Sender(fd, &senders);
         QObject::connect(sender, &QSocketNotifier::activated, sender, [sender, onActivate] {
-            char bytes[MaxCodesPerSender];
-            const ssize_t n = ::read(int(sender->socket()), bytes, sizeof bytes);
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            if (!sender->read())
                 return;
             sender->finish();
-            for (ssize_t i = 0; i < n; ++i)
-                onActivate(static_cast<unsigned char>(bytes[i]));
+            if (const std::optional<Activation> activation = decodeActivation(sender->message))
+                onActivate(*activation);
         });
         dropOldestSenders();
     }
@@ -204,7 +212,7 @@ void SingleInstance::release() {
     impl_ = std::make_unique<Impl>();
 }
 
-bool SingleInstance::claim(int code, std::function<void(int)> onActivate) {
+bool SingleInstance::claim(const Activation& mine, std::function<void(const Activation&)> onActivate) {
     // Running alone without the channel is better than not running.
     if (impl_->folder.isEmpty()) {
         runWithoutChannel(QStringLiteral("no private runtime folder"));
@@ -229,7 +237,7 @@ bool SingleInstance::claim(int code, std::function<void(int)> onActivate) {
                              [impl = impl_.get(), onActivate] { impl->acceptSenders(onActivate); });
             return true;
         }
-        if (sendCode(impl_->serverPath, code))
+        if (sendActivation(impl_->serverPath, mine))
             return false;
         QThread::msleep(50);
     }

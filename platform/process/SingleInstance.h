@@ -1,5 +1,7 @@
-// One running copy per user: the first start listens, a later start hands over an activation code and exits.
+// One running copy per user: the first start listens, a later start hands over its activation and exits.
 #pragma once
+
+#include "platform/process/ActivationMessage.h"
 
 #include <QString>
 #include <functional>
@@ -13,9 +15,9 @@ public:
     explicit SingleInstance(const QString& key);
     ~SingleInstance();
 
-    // True when this process is now the running copy; `onActivate` then receives every code a later start sends.
-    // False when another copy runs: `code` has been handed to it.
-    bool claim(int code, std::function<void(int)> onActivate);
+    // True when this process is now the running copy; `onActivate` then receives what every later start sends.
+    // False when another copy runs: `mine` has been handed to it.
+    bool claim(const Activation& mine, std::function<void(const Activation&)> onActivate);
     // Gives up the channel and the lock now, as the destructor would, for an end that skips the destructors.
     void release();
 

@@ -170,19 +170,31 @@ bool GameDialog::acceptEnabled() const {
     return accept_->isEnabled();
 }
 
-// Centred on the window it is shown over, which is where the presentation centres the design.
+// Centred on the window it is shown over, which is where the presentation centres the design. A Wayland client
+// cannot place a window, and compositors put dialogs where they like: there the box covers the whole window,
+// clear but for the panel in its centre, so that wherever it goes the panel lies on the design's centre.
 void GameDialog::placeOver(QWidget* over) {
     setFixedWidth(px(Width));
     adjustSize();
-    setFixedSize(px(Width), std::max(height(), px(TitleHeight + 2 * Margin + IconSize)));
+    const QSize panel(px(Width), std::max(height(), px(TitleHeight + 2 * Margin + IconSize)));
     const QRect area = over ? over->window()->geometry() : QGuiApplication::primaryScreen()->geometry();
+    if (over && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        const QSize clear = area.size() - panel;
+        setContentsMargins(clear.width() / 2, clear.height() / 2, clear.width() - clear.width() / 2,
+                           clear.height() - clear.height() / 2);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFixedSize(area.size());
+        return;
+    }
+    setFixedSize(panel);
     move(area.center() - rect().center());
 }
 
 void GameDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
+    p.translate(contentsRect().topLeft());
+    const QRectF r(QPointF(), contentsRect().size());
     QLinearGradient body(r.topLeft(), r.bottomLeft());
     body.setColorAt(0, Navy);
     body.setColorAt(1, Night);

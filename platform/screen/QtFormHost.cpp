@@ -3,10 +3,12 @@
 
 #include "platform/forms/Form.h"
 #include "platform/screen/FormWindow.h"
+#include "platform/screen/X11Launch.h"
 #include "platform/services/Display.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 namespace platform {
 
@@ -65,11 +67,30 @@ void QtFormHost::setWindowState(Form& form, WindowState state) {
 }
 
 void QtFormHost::activate(Form& form) {
-    if (FormWindow* window = windowOf(form)) {
-        showFullScreen(*window);
-        window->raise();
-        window->activateWindow();
+    FormWindow* window = windowOf(form);
+    if (!window)
+        return;
+    showFullScreen(*window);
+    window->raise();
+    // The Wayland plugin hands the variable's token to the compositor with the activation, and removes it.
+    if (!activationToken_.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", std::exchange(activationToken_, {}));
+    window->activateWindow();
+    if (!startupId_.isEmpty()) {
+        activateForLaunch(*window, startupId_);
+        endLaunch(std::exchange(startupId_, {}));
     }
+}
+
+void QtFormHost::handOver(const QByteArray& activationToken, const QByteArray& startupId,
+                          const std::function<void()>& raise) {
+    activationToken_ = activationToken;
+    startupId_ = startupId;
+    raise();
+    // A token left over would let a later activation take the focus for a launch long gone.
+    activationToken_.clear();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    endLaunch(std::exchange(startupId_, {}));
 }
 
 bool QtFormHost::isForeground(const Form& form) const {

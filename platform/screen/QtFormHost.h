@@ -5,6 +5,8 @@
 #include "platform/forms/FormHost.h"
 #include "platform/pixels/ScaledPictures.h"
 
+#include <QByteArray>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,12 +33,19 @@ public:
     double surfaceScale() const override;
     void prepare(const PicturePtr& picture) override;
 
+    // Runs `raise` with the tokens a later start's launcher gave it, so that the window it activates may take the
+    // focus; the launch they belong to is complete afterwards even when no window was activated.
+    void handOver(const QByteArray& activationToken, const QByteArray& startupId, const std::function<void()>& raise);
+
 private:
     FormWindow* windowOf(const Form& form) const;
 
     Display& display_;
     ScaledPictures pictures_;
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+    // While a hand-over runs: the tokens the next activation uses.
+    QByteArray activationToken_;
+    QByteArray startupId_;
 };
 
 } // namespace platform

@@ -5,7 +5,10 @@
 #include "platform/sound/QtSoundOutput.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -51,9 +54,35 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::_Exit(1);
 }
 
+// The program's icon at every pixel size the package installs, packed into the program: it shows even where the
+// package is not installed.
+QIcon programIcon() {
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
+
+// Gives the windows their icon once the first one has been shown: the toolkit decodes every size and sends it to
+// the display server with each window, some 9 ms that the first frame need not wait for.
+class IconAfterFirstFrame final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            qApp->removeEventFilter(this);
+            // After the painting that answers the exposure.
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(programIcon()); });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
-QtSession::QtSession(int& argc, char** argv) {
+QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
     // Pictures and surfaces of a few megabytes come and go with each screen. Left to itself the allocator raises
     // its threshold after the first is freed and takes the later ones from the heap, which keeps the pages of the
     // screens gone by; mapped apart, each is handed back to the system when it is freed.
@@ -73,7 +102,10 @@ QtSession::QtSession(int& argc, char** argv) {
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                           message.text);
     heldMessages.clear();
-    QApplication::setApplicationName(QStringLiteral("Kivora"));
+    // The toolkit makes the X11 class of the application's name.
+    QApplication::setApplicationName(desktopEntry);
+    QGuiApplication::setDesktopFileName(desktopEntry);
+    app_->installEventFilter(new IconAfterFirstFrame(app_.get()));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

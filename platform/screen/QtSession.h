@@ -13,7 +13,8 @@ namespace platform {
 
 class QtSession {
 public:
-    QtSession(int& argc, char** argv);
+    // `desktopEntry` names the desktop entry that the windows belong to: their Wayland app id and X11 class.
+    QtSession(int& argc, char** argv, const QString& desktopEntry);
     ~QtSession();
 
     // False when no display is available; the reason was printed in one line.

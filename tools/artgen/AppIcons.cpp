@@ -3,6 +3,7 @@
 #include "Style.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSvgGenerator>
 #include <cstdio>
@@ -46,6 +47,7 @@ bool writeAppIcons(const QString& folder, const QString& name) {
             return failed(svgPath);
         paintIcon(p, SvgSize);
     }
+    QByteArray qrc = "<RCC>\n<qresource prefix=\"/icons\">\n";
     for (const int size : PixelSizes) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -57,6 +59,12 @@ bool writeAppIcons(const QString& folder, const QString& name) {
         const QString path = prepared(folder, sizeName, name + QStringLiteral(".png"));
         if (!image.save(path, "png"))
             return failed(path);
+        qrc += QStringLiteral("<file alias=\"%1.png\">%2</file>\n").arg(size).arg(path).toUtf8();
     }
+    qrc += "</qresource>\n</RCC>\n";
+    const QString qrcPath = folder + QStringLiteral("/icons.qrc");
+    QFile qrcFile(qrcPath);
+    if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc) != qrc.size())
+        return failed(qrcPath);
     return true;
 }

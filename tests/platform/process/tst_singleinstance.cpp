@@ -22,14 +22,25 @@ namespace {
 
 const QString Key = QStringLiteral("KivoraTestInstance");
 
-// Child mode: claim the instance; the running copy reports each code it receives, a later copy reports the hand-over.
+// One line for what a later start handed over.
+QByteArray describe(const platform::Activation& activation) {
+    QByteArray line = "activated " + QByteArray::number(activation.code);
+    if (!activation.activationToken.isEmpty())
+        line += " token " + activation.activationToken;
+    if (!activation.startupId.isEmpty())
+        line += " startup " + activation.startupId;
+    return line;
+}
+
+// Child mode: claim the instance; the running copy reports each activation it receives, a later copy reports the
+// hand-over.
 int runChild(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     platform::SingleInstance instance(Key);
-    const bool running = instance.claim(65, [&app](int code) {
-        std::printf("activated %d\n", code);
+    const bool running = instance.claim(platform::launchActivation(65), [&app](const platform::Activation& later) {
+        std::printf("%s\n", describe(later).constData());
         std::fflush(stdout);
-        if (code == 67) // the test is done with this copy
+        if (later.code == 67) // the test is done with this copy
             app.quit();
     });
     std::printf(running ? "running\n" : "handed-over\n");
@@ -54,17 +65,21 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void laterStartHandsOverAndExits();
+    void laterStartHandsOverItsLaunchTokens();
+    void messageInPiecesIsReadWhole();
     void endpointOfAKilledCopyIsTakenOver();
     void simultaneousStartsLeaveOneRunning();
     void unusableRuntimeFolderFallsBack_data();
     void unusableRuntimeFolderFallsBack();
     void runsWithoutAnyPrivateFolder();
-    void floodOfCodesGetsAFewBytes();
+    void floodGetsOneActivation();
     void outOfDescriptorsBacksOff();
 
 private:
-    QProcess* start(const QString& runtimeDir = {}, const QString& tempDir = {});
+    QProcess* start(const QString& runtimeDir = {}, const QString& tempDir = {}, const QStringList& variables = {});
     static bool waitForLine(QProcess* p, const QByteArray& line);
+    // A connection to the running copy's channel, as any process of the user may make; -1 when refused.
+    int connectToChannel() const;
 
     std::unique_ptr<QTemporaryDir> runtimeDir_;
     std::vector<std::unique_ptr<QProcess>> processes_;
@@ -82,9 +97,13 @@ void TstSingleInstance::cleanup() {
     processes_.clear();
 }
 
-QProcess* TstSingleInstance::start(const QString& runtimeDir, const QString& tempDir) {
+QProcess* TstSingleInstance::start(const QString& runtimeDir, const QString& tempDir, const QStringList& variables) {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    for (const QString& variable : variables)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.isEmpty() ? runtimeDir_->path() : runtimeDir);
     env.insert(QStringLiteral("TMPDIR"), tempDir.isEmpty() ? runtimeDir_->path() : tempDir);
     p->setProcessEnvironment(env);
@@ -106,6 +125,18 @@ bool TstSingleInstance::waitForLine(QProcess* p, const QByteArray& line) {
     return false;
 }
 
+int TstSingleInstance::connectToChannel() const {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(runtimeDir_->filePath(Key));
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
 void TstSingleInstance::laterStartHandsOverAndExits() {
     QProcess* first = start();
     QVERIFY(waitForLine(first, "running"));
@@ -123,6 +154,46 @@ void TstSingleInstance::laterStartHandsOverAndExits() {
     QCOMPARE(::stat(QFile::encodeName(runtimeDir_->filePath(Key)).constData(), &st), 0);
     QVERIFY(S_ISSOCK(st.st_mode));
     QCOMPARE(st.st_mode & 077, 0u);
+}
+
+// The launcher's tokens travel with the code; a token the channel cannot carry stays behind, the code does not.
+void TstSingleInstance::laterStartHandsOverItsLaunchTokens() {
+    QProcess* first = start();
+    QVERIFY(waitForLine(first, "running"));
+    QProcess* wayland = start({}, {}, {QStringLiteral("XDG_ACTIVATION_TOKEN=mutter-3f9a")});
+    QVERIFY(wayland->waitForFinished(5000));
+    QVERIFY(waitForLine(first, "activated 65 token mutter-3f9a"));
+    QProcess* both = start(
+        {}, {},
+        {QStringLiteral("XDG_ACTIVATION_TOKEN=kwin-2"), QStringLiteral("DESKTOP_STARTUP_ID=xfwm4-1-host_TIME991")});
+    QVERIFY(both->waitForFinished(5000));
+    QVERIFY(waitForLine(first, "activated 65 token kwin-2 startup xfwm4-1-host_TIME991"));
+    QProcess* unsendable = start({}, {}, {QStringLiteral("XDG_ACTIVATION_TOKEN=") + QString(300, QLatin1Char('t'))});
+    QVERIFY(unsendable->waitForFinished(5000));
+    QVERIFY(waitForLine(first, "activated 65"));
+}
+
+// A sender's message may come in more than one read: the running copy waits for its end before it acts.
+void TstSingleInstance::messageInPiecesIsReadWhole() {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_->path()));
+    platform::SingleInstance instance(Key);
+    std::vector<platform::Activation> received;
+    QVERIFY(instance.claim({65, {}, {}}, [&](const platform::Activation& later) { received.push_back(later); }));
+    const int client = connectToChannel();
+    QVERIFY(client >= 0);
+    const auto settle = [] {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+    };
+    QCOMPARE(::send(client, "ATsway-", 7, MSG_NOSIGNAL), 7);
+    settle();
+    QVERIFY(received.empty());
+    QCOMPARE(::send(client, "12\n", 3, MSG_NOSIGNAL), 3);
+    ::close(client);
+    for (int round = 0; round < 100 && received.empty(); ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCOMPARE(received.size(), std::size_t(1));
+    QCOMPARE(received.front(), (platform::Activation{65, "sway-12", {}}));
 }
 
 void TstSingleInstance::endpointOfAKilledCopyIsTakenOver() {
@@ -195,18 +266,14 @@ void TstSingleInstance::runsWithoutAnyPrivateFolder() {
     QVERIFY(first->readAllStandardError().contains("kivora: no single-instance channel"));
 }
 
-// A later start sends one byte. A peer that sends a flood gets no more than a few bytes read before it is closed.
-void TstSingleInstance::floodOfCodesGetsAFewBytes() {
+// A peer that sends a flood gets one message's worth read, and one activation, before it is closed.
+void TstSingleInstance::floodGetsOneActivation() {
     QProcess* first = start();
     QVERIFY(waitForLine(first, "running"));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(runtimeDir_->filePath(Key));
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     const auto connectAndSend = [&](const QByteArray& bytes) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                          ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+        const int fd = connectToChannel();
+        const bool sent =
+            fd >= 0 && ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
         ::close(fd);
         return sent;
     };
@@ -215,7 +282,7 @@ void TstSingleInstance::floodOfCodesGetsAFewBytes() {
     QVERIFY(connectAndSend(QByteArray(1, char(67))));
     QVERIFY(first->waitForFinished(5000));
     const int more = int(first->readAll().count("activated 66"));
-    QVERIFY2(more < 4, qPrintable(QStringLiteral("%1 more codes of one sender were taken").arg(more)));
+    QVERIFY2(more == 0, qPrintable(QStringLiteral("%1 more codes of one sender were taken").arg(more)));
     // A copy that ends leaves neither its socket nor its lock file in the runtime folder.
     QCOMPARE(QDir(runtimeDir_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
@@ -227,13 +294,9 @@ void TstSingleInstance::floodOfCodesGetsAFewBytes() {
 void TstSingleInstance::outOfDescriptorsBacksOff() {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_->path()));
     platform::SingleInstance instance(Key);
-    QVERIFY(instance.claim(65, [](int) {}));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(runtimeDir_->filePath(Key));
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QCOMPARE(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    QVERIFY(instance.claim({65, {}, {}}, [](const platform::Activation&) {}));
+    const int client = connectToChannel();
+    QVERIFY(client >= 0);
 
     QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
     rlimit saved{};

@@ -46,7 +46,7 @@ void TstQtSession::unreachableDisplayEndsInOneLine() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--child") {
-        platform::QtSession session(argc, argv);
+        platform::QtSession session(argc, argv, QStringLiteral("org.kivora.Test"));
         std::puts(session.ready() ? "ready" : "refused");
         return 0;
     }

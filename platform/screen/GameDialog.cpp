@@ -3,6 +3,7 @@
 
 #include "platform/pixels/Fonts.h"
 #include "platform/pixels/Placement.h"
+#include "platform/screen/GameColours.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,12 +20,7 @@ namespace platform {
 
 namespace {
 
-// The trading screen's colours, so the box reads as part of it.
-const QColor Night{0x0A, 0x1A, 0x33};
-const QColor Navy{0x12, 0x2C, 0x55};
-const QColor Gold{0xF4, 0xB6, 0x3F};
-const QColor GoldDeep{0xC9, 0x86, 0x12};
-const QColor Red{0xE5, 0x39, 0x35};
+using namespace colours;
 
 // Design sizes, in pixels of the 1024 x 768 screen.
 constexpr int Width = 440;

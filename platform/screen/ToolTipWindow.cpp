@@ -2,6 +2,7 @@
 #include "platform/screen/ToolTipWindow.h"
 
 #include "platform/pixels/Fonts.h"
+#include "platform/screen/GameColours.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -14,9 +15,8 @@ namespace platform {
 
 namespace {
 
-// The colours of the game's boxes.
-const QColor Navy{0x12, 0x2C, 0x55};
-const QColor Gold{0xF4, 0xB6, 0x3F};
+using colours::Gold;
+using colours::Navy;
 
 // Design sizes, in pixels of the 1024 x 768 screen.
 constexpr double TextSize = 13;

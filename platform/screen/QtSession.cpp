@@ -2,7 +2,7 @@
 #include "platform/screen/QtSession.h"
 
 #include "platform/files/FilePaths.h"
-#include "platform/sound/QtSoundOutput.h"
+#include "platform/sound/PulseSoundOutput.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -89,7 +89,7 @@ QString QtSession::applicationFolder() const {
 }
 
 std::unique_ptr<SoundOutput> QtSession::makeSound() const {
-    return std::make_unique<QtSoundOutput>();
+    return std::make_unique<PulseSoundOutput>();
 }
 
 int QtSession::exec() {

@@ -1,41 +1,68 @@
-// Sound output on a thread of its own.
-#include "platform/sound/QtSoundOutput.h"
+// The sound thread: loads the sound library, then runs the output until the end.
+#include "platform/sound/PulseSoundOutput.h"
 
-#include "platform/sound/SoundStreams.h"
+#include "platform/sound/PulseLibrary.h"
+#include "platform/sound/PulseOutput.h"
+#include "platform/sound/SoundRequests.h"
 
 namespace platform {
 
 namespace {
-// A click is feedback only while it follows the press; one held up longer than this is dropped.
-constexpr int LateAfterMs = 500;
+
+void serve(SoundRequests& requests) {
+    if (const PulseLibrary* pulse = pulseLibrary()) {
+        PulseOutput(*pulse, requests).run();
+    } else {
+        const std::lock_guard lock(requests.mutex);
+        requests.silent = true;
+        requests.pending.clear();
+    }
+}
+
 } // namespace
 
-QtSoundOutput::QtSoundOutput() : streams_(new SoundStreams) {
-    thread_.setObjectName(QStringLiteral("sound"));
-    streams_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, streams_, &QObject::deleteLater);
-    QMetaObject::invokeMethod(
-        streams_, [streams = streams_] { streams->prepare(); }, Qt::QueuedConnection);
-    thread_.start();
+PulseSoundOutput::PulseSoundOutput() : requests_(std::make_shared<SoundRequests>()) {
+    thread_ = std::thread([requests = requests_] {
+        serve(*requests);
+        const std::lock_guard lock(requests->mutex);
+        requests->ended = true;
+        requests->endedChanged.notify_all();
+    });
 }
 
-QtSoundOutput::~QtSoundOutput() {
-    thread_.quit();
-    thread_.wait();
+PulseSoundOutput::~PulseSoundOutput() {
+    std::unique_lock lock(requests_->mutex);
+    requests_->quit = true;
+    if (requests_->loop)
+        pulseLibrary()->pa_mainloop_wakeup(requests_->loop);
+    // A thread stuck anyway (a library call that never returns) is left behind: the program still ends.
+    if (requests_->endedChanged.wait_for(lock, EndWithin, [this] { return requests_->ended; })) {
+        lock.unlock();
+        thread_.join();
+    } else {
+        thread_.detach();
+    }
 }
 
-void QtSoundOutput::play(const QByteArray& wav) {
-    QMetaObject::invokeMethod(
-        streams_, [streams = streams_, wav, moment = QDeadlineTimer(LateAfterMs)] { streams->play(wav, moment); },
-        Qt::QueuedConnection);
+void PulseSoundOutput::play(const QByteArray& wav) {
+    const std::lock_guard lock(requests_->mutex);
+    if (requests_->silent || requests_->quit)
+        return;
+    requests_->pending.push_back({wav, SoundRequests::Clock::now()});
+    if (requests_->loop)
+        pulseLibrary()->pa_mainloop_wakeup(requests_->loop);
 }
 
-int QtSoundOutput::playing() const {
-    return streams_->playing();
+int PulseSoundOutput::connections() const {
+    return requests_->connections;
 }
 
-int QtSoundOutput::handled() const {
-    return streams_->handled();
+int PulseSoundOutput::started() const {
+    return requests_->started;
+}
+
+std::chrono::microseconds PulseSoundOutput::longestWait() const {
+    return std::chrono::microseconds(requests_->longestWaitUs);
 }
 
 } // namespace platform

@@ -1,29 +1,37 @@
-// Sound output on the machine's default audio device; silent when there is none.
+// Sound output through the desktop's sound server; silent where there is none.
 #pragma once
 
 #include "platform/services/Sound.h"
 
-#include <QThread>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace platform {
 
-class SoundStreams;
+struct SoundRequests;
 
-// The audio system is only ever touched on a thread of its own: a sound server that hangs (it may keep a client
-// waiting half a minute, and the audio system then retries every few seconds) must not freeze the game.
-class QtSoundOutput final : public SoundOutput {
+// The sound server is only ever spoken to on a thread of its own, which connects as the program starts and keeps
+// one connection and one stream for the program's life. The game's thread never waits for it: playing a sound
+// queues it, and the end waits a bounded time before leaving the thread to the end of the process.
+class PulseSoundOutput final : public SoundOutput {
 public:
-    QtSoundOutput();
-    ~QtSoundOutput() override;
-    // Hands the sound to the sound thread and returns at once.
+    PulseSoundOutput();
+    ~PulseSoundOutput() override;
+    // Queues the sound and returns at once.
     void play(const QByteArray& wav) override;
-    // Streams still playing, and sounds the sound thread has dealt with.
-    int playing() const;
-    int handled() const;
+    // Streams that became ready, sounds whose first samples went to the server, and the longest time a sound
+    // waited for that since the start; readable at any time.
+    int connections() const;
+    int started() const;
+    std::chrono::microseconds longestWait() const;
+
+    // How long the end waits for the sound thread to let go of the server.
+    static constexpr std::chrono::milliseconds EndWithin{500};
 
 private:
-    QThread thread_;
-    SoundStreams* streams_; // lives on thread_ and is deleted there when it finishes
+    std::shared_ptr<SoundRequests> requests_; // shared with the thread, which may outlive this object
+    std::thread thread_;
 };
 
 } // namespace platform

@@ -11,4 +11,5 @@ apt-get install -y -qq --no-install-recommends \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
     xvfb xauth xdotool x11-utils x11-apps imagemagick weston qt6-wayland \
     desktop-file-utils appstream lintian \
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon \
     >/dev/null

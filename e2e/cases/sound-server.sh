@@ -123,8 +123,10 @@ for SOUND_SERVER in pulseaudio pipewire; do
         stop_sound_server
         continue
     fi
-    first_start
-    second_start
+    # The server goes whatever the games do; a failure ends the case after that.
+    status=0
+    (first_start && second_start) || status=$?
     stop_sound_server
     rm -rf "$work"
+    [ $status = 0 ] || exit $status
 done

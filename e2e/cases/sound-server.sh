@@ -123,10 +123,13 @@ for SOUND_SERVER in pulseaudio pipewire; do
         stop_sound_server
         continue
     fi
-    # The server goes whatever the games do; a failure ends the case after that.
+    # The server (the one started again, too) goes whatever the games do; a failure ends the case after that.
     status=0
-    (first_start && second_start) || status=$?
-    stop_sound_server
+    (
+        trap stop_sound_server EXIT
+        first_start
+        second_start
+    ) || status=$?
     rm -rf "$work"
     [ $status = 0 ] || exit $status
 done

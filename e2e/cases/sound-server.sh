@@ -11,15 +11,25 @@ now() {
     date +%s.%N
 }
 
-# Plays a short game and answers its dialog; appends "STOP DIALOG" (seconds since the recording began at $2) to
-# file $1.
+# Plays a short game, runs command $3... (if any) as its dialog shows, while the result sound plays, and answers
+# the dialog; appends "STOP DIALOG" (seconds since the recording began at $2) to file $1.
 timed_game() {
+    games=$1 t0=$2
+    shift 2
     wait_trading_screen 60 || { shot "$label-stuck"; fail "$label: no trading screen"; }
     play_short_game
     stopped=$(now)
     wait_result_dialog 15 >/dev/null || { shot "$label-stuck"; fail "$label: no result dialog"; }
-    echo "$stopped $(now)" | awk -v t0="$2" '{ printf "%.2f %.2f\n", $1 - t0, $2 - t0 }' >>"$1"
+    echo "$stopped $(now)" | awk -v t0="$t0" '{ printf "%.2f %.2f\n", $1 - t0, $2 - t0 }' >>"$games"
+    "$@"
     answer_result "" || fail "$label: the result dialog did not close"
+}
+
+# Kills the sound server and starts it again.
+restart_sound_server() {
+    kill -9 "$(sound_server_pid)"
+    [ "$SOUND_SERVER" = pulseaudio ] || stop_sound_server
+    start_sound_server "$work/server" || fail "$label: the server did not start again"
 }
 
 # Fails unless each game of file $2 (from timed_game) has a sound of a second or more, as the win fanfare and
@@ -78,7 +88,7 @@ first_start() {
     rm -rf "$folder"
 }
 
-# The second launch: the volume back, then the server killed and started again under the running game.
+# The second launch: the volume back, then the server killed mid-sound and started again under the running game.
 second_start() {
     folder=$(app_folder)
     launch_game "$folder" PULSE_SERVER="$PULSE_SERVER"
@@ -87,9 +97,7 @@ second_start() {
         fail "$label: no stream at the second start"
     volume=$(stream_volume "$(kivora_streams)")
     [ "$volume" = 50 ] || fail "$label: the volume set to 50% came back as $volume%"
-    kill -9 "$(sound_server_pid)"
-    [ "$SOUND_SERVER" = pulseaudio ] || stop_sound_server
-    start_sound_server "$work/server" || fail "$label: the server did not start again"
+    timed_game /dev/null 0 restart_sound_server
     record_monitor "$work/second.raw"
     began=$RECORDED
     : >"$work/second.games"
@@ -105,7 +113,7 @@ second_start() {
     # The end takes the farewell's time; a frozen server may add at most a second.
     awk -v f="$ended" -v n="$normal" 'BEGIN { exit !(f <= n + 1.0) }' ||
         fail "$label: the end took ${ended}s with the server frozen, ${normal}s without"
-    echo "$label: results heard in $(wc -l <"$work/first.games") + 1 games, end in ${normal}s, ${ended}s frozen"
+    echo "$label: results heard in $(wc -l <"$work/first.games") + 1 games (1 more with the server killed), end in ${normal}s, ${ended}s frozen"
     rm -rf "$folder"
 }
 

@@ -22,6 +22,12 @@ for SOUND_SERVER in pulseaudio pipewire; do
         "$build/bench/sound/kivora_sound_bench" "$candidate" || echo "| $candidate | failed |"
     done
     echo
+    echo "| Candidate | Lone clicks heard: median / worst after the call | A burst's clicks heard: median / worst |"
+    echo "|---|---|---|"
+    for candidate in old cache stream; do
+        "$build/bench/sound/kivora_sound_bench" "$candidate" heard || echo "| $candidate | failed |"
+    done
+    echo
     stop_sound_server
     rm -rf "$work"
 done

@@ -9,14 +9,13 @@ namespace platform {
 
 namespace {
 
+// Plays until the end; without the library, or should the main loop itself fail, the game goes on silent.
 void serve(SoundRequests& requests) {
-    if (const PulseLibrary* pulse = pulseLibrary()) {
+    if (const PulseLibrary* pulse = pulseLibrary())
         PulseOutput(*pulse, requests).run();
-    } else {
-        const std::lock_guard lock(requests.mutex);
-        requests.silent = true;
-        requests.pending.clear();
-    }
+    const std::lock_guard lock(requests.mutex);
+    requests.silent = true;
+    requests.pending.clear();
 }
 
 } // namespace

@@ -14,5 +14,6 @@ apt-get install -y -qq --no-install-recommends \
     xvfb xauth xdotool x11-utils x11-apps imagemagick weston qt6-wayland sway grim python3 \
     kwin-wayland dbus-daemon python3-dbus \
     dbus at-spi2-core python3-pyatspi \
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber \
     desktop-file-utils appstream lintian devscripts debootstrap \
     >/dev/null

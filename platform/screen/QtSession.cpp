@@ -2,7 +2,7 @@
 #include "platform/screen/QtSession.h"
 
 #include "platform/files/FilePaths.h"
-#include "platform/sound/QtSoundOutput.h"
+#include "platform/sound/PulseSoundOutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,7 +121,7 @@ QString QtSession::applicationFolder() const {
 }
 
 std::unique_ptr<SoundOutput> QtSession::makeSound() const {
-    return std::make_unique<QtSoundOutput>();
+    return std::make_unique<PulseSoundOutput>();
 }
 
 int QtSession::exec() {

@@ -30,11 +30,23 @@ private Q_SLOTS:
         }
     }
 
-    void theRefusalIsNoLouderThanAClick_data() {
+    void clicks_data() {
         QTest::addColumn<QString>("click");
         QTest::newRow("general buttons") << QStringLiteral("click");
         QTest::newRow("trade buttons") << QStringLiteral("trade");
     }
+    // A click once peaked as high as the win fanfare and sounded about as loud as a reward.
+    void aClickStaysWellUnderTheFanfare_data() { clicks_data(); }
+    void aClickStaysWellUnderTheFanfare() {
+        QFETCH(QString, click);
+        const moviegen::SoundLevels fanfare = measureSound(QStringLiteral("fanfare"));
+        const moviegen::SoundLevels other = measureSound(click);
+        QVERIFY(other.peakDb <= fanfare.peakDb - 6);
+        QVERIFY(other.loudnessDb <= fanfare.loudnessDb - 6);
+        QVERIFY(other.rmsDb <= fanfare.rmsDb - 6);
+    }
+
+    void theRefusalIsNoLouderThanAClick_data() { clicks_data(); }
     // The refusal buzz used to be the loudest sound of the game, 3 dB above the win fanfare.
     void theRefusalIsNoLouderThanAClick() {
         QFETCH(QString, click);

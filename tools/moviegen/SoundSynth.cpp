@@ -71,14 +71,14 @@ const Timbre muffled{{1, 1, 1}, {2, 0.18, 0.5}, {3, 0.05, 0.3}};
 
 const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> table{
-        // A wooden tock for every order: a short knock of noise on a damped body.
-        {"trade", 120, -20, {{0, 880, 1, 1, 28, &wood}, {0, 190, 0.5, 1, 22, &mellow}}, {{0, 0.5, 0.3, 6, 1800, 9000}}},
-        // The general buttons: lighter and shorter than the trade click.
-        {"click", 70, -22, {{0, 1320, 0.8, 0.5, 14, &wood}}, {{0, 0.45, 0.2, 4, 2500, 12000}}},
+        // A wooden tock for every order: a short knock of noise on a damped body, well under the rewards.
+        {"trade", 120, -26, {{0, 880, 1, 1, 28, &wood}, {0, 190, 0.5, 1, 22, &mellow}}, {{0, 0.5, 0.3, 6, 1800, 9000}}},
+        // The general buttons: lighter, shorter and quieter than the trade click.
+        {"click", 70, -28, {{0, 1320, 0.8, 0.5, 14, &wood}}, {{0, 0.45, 0.2, 4, 2500, 12000}}},
         // "Not now": two soft falling notes, no buzz, and never louder than a click.
         {"refuse",
          330,
-         -23,
+         -29,
          {{0, note(-10), 1, 6, 70, &muffled, 0.94}, {150, note(-15), 1, 6, 90, &muffled, 0.94}},
          {{0, 0.12, 1, 10, 200, 1500}, {150, 0.12, 1, 10, 200, 1500}}},
         // Two bell notes with a breath of air for a tip.

@@ -1,12 +1,33 @@
-// A sound server that takes the connection and never answers must not hold up the game: playing a sound returns
-// at once while the sound thread waits, and the output still ends when the server goes away.
-#include "platform/sound/QtSoundOutput.h"
+// Sound servers that misbehave must not hold up the game: a server that takes the connection and never answers
+// neither delays playing a sound nor the end of the program, and a server that hangs up is connected to again.
+#include "platform/sound/PulseSoundOutput.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+namespace {
+
+const QByteArray Click = QByteArray::fromHex("524946462800000057415645666d74201000000001000100401f"
+                                             "0000803e00000200100064617461040000000000ff7f");
+
+// Whether the peer of a non-blocking socket still holds its end open.
+bool peerStillThere(int socket) {
+    char bytes[4096];
+    for (;;) {
+        const ssize_t n = ::recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (n == 0)
+            return false;
+        if (n < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+    }
+}
+
+} // namespace
 
 class TestStuckSoundServer : public QObject {
     Q_OBJECT
@@ -14,22 +35,22 @@ class TestStuckSoundServer : public QObject {
     QTemporaryDir folder_;
     int server_ = -1;
 
-    // Whether the peer of a non-blocking socket still holds its end open.
-    static bool peerStillThere(int socket) {
-        char bytes[4096];
-        for (;;) {
-            const ssize_t n = ::recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (n == 0)
-                return false;
-            if (n < 0)
-                return errno == EAGAIN || errno == EWOULDBLOCK;
-        }
+    int nextClient() {
+        int client = -1;
+        const auto connected = [&client, this] {
+            client = ::accept4(server_, nullptr, nullptr, SOCK_NONBLOCK);
+            return client >= 0;
+        };
+        if (!QTest::qWaitFor(connected, 10000))
+            return -1;
+        return client;
     }
 
 private Q_SLOTS:
-    void initTestCase() {
+    void init() {
         QVERIFY(folder_.isValid());
         const QByteArray path = QFile::encodeName(folder_.filePath(QStringLiteral("native")));
+        ::unlink(path.constData());
         server_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -37,29 +58,36 @@ private Q_SLOTS:
         std::copy(path.begin(), path.end(), address.sun_path);
         QCOMPARE(::bind(server_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         QCOMPARE(::listen(server_, 8), 0);
-        // Read once, when the audio system first starts.
         qputenv("PULSE_SERVER", "unix:" + path);
     }
+    void cleanup() { ::close(server_); }
 
-    void playReturnsWhileTheServerIsSilent() {
-        const QByteArray click = QByteArray::fromHex("524946462800000057415645666d74201000000001000100401f"
-                                                     "0000803e00000200100064617461040000000000ff7f");
-        platform::QtSoundOutput output;
-        output.play(click);
-        int client = -1;
-        const auto connected = [&client, this] {
-            if (client < 0)
-                client = ::accept4(server_, nullptr, nullptr, SOCK_NONBLOCK);
-            return client >= 0;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(connected(), 10000);
-        // Had play() waited for the server, the client would have given up by now.
+    // The game once never ended after its farewell: its end waited for a sound thread stuck on the server.
+    void aSilentServerHoldsUpNeitherPlayNorTheEnd() {
+        auto output = std::make_unique<platform::PulseSoundOutput>();
+        output->play(Click);
+        const int client = nextClient();
+        QVERIFY(client >= 0);
+        output->play(Click);
         QVERIFY(peerStillThere(client));
-        QCOMPARE(output.handled(), 0);
+        QCOMPARE(output->started(), 0);
+        QElapsedTimer ending;
+        ending.start();
+        output.reset();
+        QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
+        QVERIFY(!peerStillThere(client));
         ::close(client);
-        ::close(server_);
-        QTRY_COMPARE_WITH_TIMEOUT(output.handled(), 1, 10000);
-        QCOMPARE(output.playing(), 0);
+    }
+
+    void aServerThatHangsUpIsTriedAgain() {
+        platform::PulseSoundOutput output;
+        const int first = nextClient();
+        QVERIFY(first >= 0);
+        ::close(first);
+        const int second = nextClient();
+        QVERIFY(second >= 0);
+        ::close(second);
+        QCOMPARE(output.connections(), 0);
     }
 };
 

@@ -1,6 +1,7 @@
-// Media files: written once as hidden read-only files, stale files used as found, links never followed.
+// Media files: written once as hidden read-only files, stale or planted files never played, links never followed.
 #include "assets/movies/MediaResources.h"
 #include "platform/files/Files.h"
+#include "platform/movie/Movie.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void writesEveryResourceReadOnly_data();
     void writesEveryResourceReadOnly();
     void staleReadOnlyFileIsKeptThenDeleted();
+    void plantedMoviePlaysAsTheProgramsOwn();
     void unwritableFolderFailsQuietly();
     void plantedLinkLeavesItsTargetAlone_data();
     void plantedLinkLeavesItsTargetAlone();
@@ -75,6 +77,25 @@ void TstMediaFiles::staleReadOnlyFileIsKeptThenDeleted() {
     ModFileAttrib::DeleteMediaFile(path);
     QVERIFY(!platform::fileExists(path));
     ModFileAttrib::DeleteMediaFile(path); // already gone: nothing happens
+}
+
+// A well-formed movie planted at a movie's name (a farewell that never ends, a notice too heavy to draw) must not
+// play: the player shows the movie the program carries.
+void TstMediaFiles::plantedMoviePlaysAsTheProgramsOwn() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path(), {});
+    const QString path = dir.filePath(QStringLiteral("Swf_Bye.swf"));
+    const QString ownCopy = dir.filePath(QStringLiteral("own.swf"));
+    writeFile(ownCopy, customResource(109), QFile::ReadOwner);
+    const int ownFrames = platform::loadMovie(ownCopy)->frameCount();
+    writeFile(path, customResource(108), QFile::ReadOwner);
+    QVERIFY(platform::loadMovie(path)->frameCount() != ownFrames);
+
+    QVERIFY(ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), path));
+    QCOMPARE(platform::loadMovie(path)->frameCount(), ownFrames);
+    ModFileAttrib::DeleteMediaFile(path);
+    QVERIFY(!platform::fileExists(path));
 }
 
 void TstMediaFiles::unwritableFolderFailsQuietly() {
@@ -171,5 +192,5 @@ void TstMediaFiles::filesOfTheRunAreDeletedAtOnce() {
     QCOMPARE(contents(other), QByteArray("not used"));
 }
 
-QTEST_GUILESS_MAIN(TstMediaFiles)
+QTEST_MAIN(TstMediaFiles)
 #include "tst_mediafiles.moc"

@@ -5,7 +5,7 @@
 #include "platform/screen/FormWindow.h"
 #include "platform/services/Display.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 namespace platform {
@@ -23,6 +23,19 @@ void showFullScreen(FormWindow& window) {
     window.showFullScreen();
 }
 
+// Brings the window to the front, and the open modal dialog above it: where no window manager keeps a dialog
+// above its window, the raised window would cover the one thing that takes clicks.
+void bringToFront(FormWindow& window, bool activate) {
+    window.raise();
+    if (activate)
+        window.activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        if (activate)
+            modal->activateWindow();
+    }
+}
+
 } // namespace
 
 FormWindow* QtFormHost::windowOf(const Form& form) const {
@@ -32,14 +45,21 @@ FormWindow* QtFormHost::windowOf(const Form& form) const {
 
 void QtFormHost::show(Form& form) {
     auto& window = windows_[&form];
-    if (!window)
+    if (!window) {
         window = std::make_unique<FormWindow>(form, pictures_);
+        // The screen may change its size while the game runs; nothing but the program makes the window follow it
+        // where no window manager does.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            QObject::connect(screen, &QScreen::geometryChanged, window.get(), [shown = window.get()] {
+                if (!shown->isMinimized())
+                    showFullScreen(*shown);
+            });
+    }
     if (form.windowState() == WindowState::Minimized)
         window->showMinimized();
     else
         showFullScreen(*window);
-    window->raise();
-    window->activateWindow();
+    bringToFront(*window, true);
 }
 
 void QtFormHost::close(Form& form) {
@@ -60,15 +80,14 @@ void QtFormHost::setWindowState(Form& form, WindowState state) {
         window->showMinimized();
     } else {
         showFullScreen(*window);
-        window->raise();
+        bringToFront(*window, false);
     }
 }
 
 void QtFormHost::activate(Form& form) {
     if (FormWindow* window = windowOf(form)) {
         showFullScreen(*window);
-        window->raise();
-        window->activateWindow();
+        bringToFront(*window, true);
     }
 }
 

@@ -9,6 +9,6 @@ apt-get install -y -qq --no-install-recommends \
     libqt6svg6 libpulse0 qt6-qpa-plugins libgl-dev \
     libbenchmark-dev \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
-    xvfb xauth xdotool x11-utils x11-apps imagemagick weston qt6-wayland \
+    xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils util-linux imagemagick weston qt6-wayland \
     desktop-file-utils appstream lintian \
     >/dev/null

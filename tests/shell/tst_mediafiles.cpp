@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/forms/Runtime.h"
 #include "platform/process/CommandLine.h"
 #include "platform/process/EndSignals.h"
+#include "platform/process/ResourceLimits.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/screen/QtDialogs.h"
 #include "platform/screen/QtFormHost.h"
@@ -23,6 +24,12 @@ int main(int argc, char** argv) {
     if (line.action != platform::CommandLine::Action::Play) {
         std::fputs(line.text.c_str(), line.action == platform::CommandLine::Action::Refuse ? stderr : stdout);
         return line.exitCode;
+    }
+    const std::string refused = platform::prepareForLimits();
+    if (!refused.empty()) {
+        std::fprintf(stderr, "%s
+", refused.c_str());
+        return 1;
     }
     // Before the toolkit takes the startup id out of the environment.
     const platform::Activation launch = platform::launchActivation(ModRunMain::ActivationCode);

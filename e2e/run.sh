@@ -9,7 +9,7 @@ mkdir -p "$shots"
 status=0
 for case in "$here"/cases/${2:-*}.sh; do
     name=$(basename "$case" .sh)
-    # A case may ask for its screen size with a line "# size: WIDTHxHEIGHT".
+    # A case may ask for its screen size with a line "# size: WIDTHxHEIGHT", and for a depth: "WIDTHxHEIGHTxDEPTH".
     size=$(sed -n 's/^# size: *//p' "$case" | head -n 1)
     if sh "$here/xvfb-case.sh" "$build" "$shots" "$case" $size; then
         echo "e2e: $name passed"

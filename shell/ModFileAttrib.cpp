@@ -2,6 +2,7 @@
 #include "shell/ModFileAttrib.h"
 
 #include "platform/files/Files.h"
+#include "platform/movie/CarriedMovies.h"
 
 namespace ModFileAttrib {
 
@@ -10,6 +11,7 @@ bool SetFileAttrib(const QString& path, std::int32_t attributes) {
 }
 
 void DeleteMediaFile(const QString& path) {
+    platform::dropCarriedMovie(path);
     // Unlinking needs no write permission on the file here, so its mode is left alone: a mode change would also
     // reach every other name a planted hard link gives the file.
     if (platform::fileExists(path))

@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Runtime.h"
+#include "platform/movie/CarriedMovies.h"
 #include "platform/services/Dialogs.h"
 #include "shell/FrmTip.h"
 #include "shell/ModFileAttrib.h"
@@ -67,12 +68,15 @@ bool Main(Program& program, const InstanceClaim& claim) {
 
 bool WriteResFile(Program& program, int resId, const QString&, const QString& path) {
     program.mediaFileUsed(path);
-    // Something already there, even a stale file or a planted link, is used as found and never rewritten.
-    if (!platform::fileExists(path)) {
-        const QByteArray bytes = customResource(resId);
-        if (bytes.isEmpty() || !platform::writeNewFile(path, bytes, platform::AttrReadOnly | platform::AttrHidden))
-            return false;
-    }
+    const QByteArray bytes = customResource(resId);
+    if (bytes.isEmpty())
+        return false;
+    // Something already there, even a stale file or a planted link, is never rewritten; nor is it played: the
+    // player plays the bytes carried here, whatever the file holds or comes to hold.
+    if (!platform::fileExists(path) &&
+        !platform::writeNewFile(path, bytes, platform::AttrReadOnly | platform::AttrHidden))
+        return false;
+    platform::carryMovie(path, bytes);
     // Another copy of the game sharing the folder leaves the file alone while this one plays it.
     platform::holdFile(path);
     return true;

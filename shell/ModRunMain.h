@@ -23,7 +23,7 @@ using InstanceClaim = std::function<bool(int code, std::function<void(int)> onAc
 bool Main(Program& program, const InstanceClaim& claim);
 
 // Writes the embedded resource `resId` to `path` as a hidden read-only file, unless something is there already.
-// True when the file is there afterwards.
+// True when the file is there afterwards; a player given `path` then plays the resource, whatever the file holds.
 bool WriteResFile(Program& program, int resId, const QString& resType, const QString& path);
 
 // Deletes every movie file WriteResFile handed out during this run that is still there: for an end that skips

@@ -11,8 +11,8 @@ apt-get install -y -qq --no-install-recommends \
     libqt6svg6 libpulse0 qt6-qpa-plugins libgl-dev \
     libbenchmark-dev \
     fonts-dejavu-core fonts-liberation fonts-wqy-microhei fonts-arphic-uming \
-    xvfb xauth xdotool x11-utils x11-apps imagemagick weston qt6-wayland sway grim python3 \
-    kwin-wayland dbus-daemon python3-dbus \
+    xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils util-linux imagemagick weston qt6-wayland sway grim \
+    python3 kwin-wayland dbus-daemon python3-dbus \
     dbus at-spi2-core python3-pyatspi \
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber \
     desktop-file-utils appstream lintian devscripts debootstrap \

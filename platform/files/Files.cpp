@@ -8,8 +8,6 @@
 #include <chrono>
 #include <climits>
 #include <fcntl.h>
-#include <map>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,13 +23,6 @@ constexpr qsizetype ReadChunk = 64 * 1024;
 
 mode_t modeFor(int attributes) {
     return (attributes & AttrReadOnly) ? 0444 : 0644;
-}
-
-// The media files this process holds, each by a shared lock on its own open descriptor. Locks belong to the
-// process, so the record of them does too.
-std::map<QByteArray, FileDescriptor>& heldFiles() {
-    static std::map<QByteArray, FileDescriptor> held;
-    return held;
 }
 
 // Replaces the link at `name` by what it names when it may be followed, else sets errno (EACCES for a link another
@@ -166,25 +157,6 @@ bool setFileAttributes(const QString& path, int attributes) {
 
 bool deleteFile(const QString& path) {
     return ::unlink(pathBytes(path).constData()) == 0;
-}
-
-void holdFile(const QString& path) {
-    const QByteArray name = pathBytes(path);
-    if (heldFiles().count(name) != 0)
-        return;
-    FileDescriptor file = openRegularFile(path, O_RDONLY, Links::Refuse);
-    if (file.valid() && ::flock(file.fd(), LOCK_SH | LOCK_NB) == 0)
-        heldFiles().emplace(name, std::move(file));
-}
-
-bool releaseAndDelete(const QString& path) {
-    heldFiles().erase(pathBytes(path));
-    // A file someone else holds is in use by another copy; what cannot be opened or locked (a link, a pipe) is no
-    // copy's movie and goes.
-    const FileDescriptor file = openRegularFile(path, O_RDONLY, Links::Refuse);
-    if (file.valid() && ::flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return false;
-    return deleteFile(path);
 }
 
 } // namespace platform

@@ -55,9 +55,10 @@ bool setFileAttributes(const QString& path, int attributes);
 bool deleteFile(const QString& path);
 
 // Copies of the game that share a folder share its media files: each holds the files it plays, and a copy deletes
-// a file only when no other process holds it. A hold lasts until releaseAndDelete or the end of the process.
+// a file only when no other copy holds it. A hold lasts until releaseAndDelete or the end of the process; all the
+// holds in one folder share one descriptor.
 void holdFile(const QString& path);
-// Ends this process's hold on `path` and removes it unless another process holds it; false when it stays.
+// Ends this process's hold on `path` and removes what is there unless another copy holds it; false when it stays.
 bool releaseAndDelete(const QString& path);
 
 } // namespace platform

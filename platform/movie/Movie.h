@@ -31,7 +31,8 @@ public:
 using MoviePtr = std::shared_ptr<const Movie>;
 
 // Loads the movie a player's `Movie` property names: a file path, optionally followed by "?num=" and a text that a
-// text movie shows. Never fails: a missing, refused or malformed file gives an empty movie of 0 frames.
+// text movie shows; a path the program carries a movie for plays that movie (CarriedMovies.h). Never fails: a
+// missing, refused or malformed file gives an empty movie of 0 frames.
 MoviePtr loadMovie(const QString& pathAndQuery);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/movie/MovieFormat.h"
 #include "platform/movie/Wav.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::movie {
@@ -246,7 +247,8 @@ std::optional<MovieData> decodeMovie(QByteArrayView bytes) {
     movie.stage = QSize(width, height);
     movie.frameRate = boundedCount(in, in.u16(), 1, Limits::FrameRate);
     movie.frameCount = boundedCount(in, in.u16(), 1, Limits::Frames);
-    movie.animationFrames = boundedCount(in, in.u16(), movie.frameCount, Limits::Frames);
+    movie.animationFrames =
+        boundedCount(in, in.u16(), movie.frameCount, std::min(Limits::Frames, movie.frameRate * Limits::Seconds));
     movie.stageColour = in.u32();
     movie.soundStartFrame = boundedCount(in, in.u16(), 0, movie.animationFrames - 1);
     const std::uint32_t soundSize = in.u32();
@@ -260,9 +262,14 @@ std::optional<MovieData> decodeMovie(QByteArrayView bytes) {
     }
     const int layers = boundedCount(in, in.u16(), 0, Limits::Layers);
     movie.layers.resize(layers);
-    for (Layer& layer : movie.layers)
+    std::size_t points = 0;
+    for (Layer& layer : movie.layers) {
         if (!in.ok() || !readLayer(in, layer, movie))
             return std::nullopt;
+        points += layer.points.size();
+        if (points > std::size_t(Limits::PointsPerMovie))
+            return std::nullopt;
+    }
     if (!in.ok() || !in.atEnd())
         return std::nullopt;
     return movie;

@@ -8,14 +8,18 @@ namespace platform::movie {
 inline constexpr char Magic[4] = {'K', 'V', 'M', 'V'};
 inline constexpr std::uint16_t FormatVersion = 1;
 
-// Bounds: generous for the shipped movies (the largest is 1024 x 768, 539 frames, a few dozen layers), small
-// enough that a planted file cannot make the player allocate or draw without end.
+// Bounds: generous for the shipped movies (the largest is 1024 x 768, 539 frames at 38 a second, a few dozen
+// layers), small enough that a movie from elsewhere cannot make the player allocate or draw without end: each
+// count has its bound, and so have the work of drawing a frame (points of all layers), the frames drawn a second
+// and how long a movie runs.
 struct Limits {
     static constexpr int FileBytes = 8 * 1024 * 1024;
-    static constexpr int StageSide = 4096;
-    static constexpr int FrameRate = 120;
+    static constexpr int StageSide = 2048;
+    static constexpr int FrameRate = 60;
     static constexpr int Frames = 10000;
+    static constexpr int Seconds = 60;
     static constexpr int Layers = 512;
+    static constexpr int PointsPerMovie = 16 * 1024;
     static constexpr int Pictures = 64;
     static constexpr int KeysPerLayer = 1024;
     static constexpr int PointsPerShape = 1024;

@@ -1,5 +1,7 @@
-// loadMovie: reads a movie file as untrusted input; anything refused plays as an empty movie.
+// loadMovie: the program's own movie for a name it carries one for, else a file read as untrusted input; anything
+// refused plays as an empty movie.
 #include "platform/files/Files.h"
+#include "platform/movie/CarriedMovies.h"
 #include "platform/movie/LoadedMovie.h"
 #include "platform/movie/Movie.h"
 #include "platform/movie/MovieCodec.h"
@@ -52,7 +54,8 @@ MoviePtr loadMovie(const QString& pathAndQuery) {
     const qsizetype mark = pathAndQuery.indexOf(queryMark, pathAndQuery.lastIndexOf(u'/') + 1);
     const QString path = mark < 0 ? pathAndQuery : pathAndQuery.left(mark);
     const QString query = mark < 0 ? QString() : pathAndQuery.mid(mark + queryMark.size(), movie::Limits::QueryChars);
-    std::optional<movie::MovieData> data = movie::decodeMovie(readBounded(path));
+    const QByteArray* carried = carriedMovie(path);
+    std::optional<movie::MovieData> data = movie::decodeMovie(carried ? *carried : readBounded(path));
     if (!data)
         return emptyMovie();
     MoviePtr movie = movie::LoadedMovie::create(std::move(*data), query);

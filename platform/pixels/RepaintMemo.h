@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 #include <array>
 #include <cstddef>
+#include <list>
 #include <vector>
 
 namespace platform {
@@ -56,7 +57,9 @@ private:
     };
 
     std::vector<const Control*> tracked_;
-    std::vector<Kept> kept_;
+    // A list: erasing from a vector move-assigns the states after, and Qt 6.4's QVarLengthArray move-assignment
+    // loses the buffer of a state that had outgrown its own storage.
+    std::list<Kept> kept_;
     std::array<Seen, MostKept> seen_{};
     std::size_t nextSeen_ = 0;
 };

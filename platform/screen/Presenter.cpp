@@ -17,8 +17,8 @@ namespace platform {
 namespace {
 
 // The design rectangles of the visible controls painted above `control` that meet `within`, or all of them.
-QVarLengthArray<QRectF, 4> paintedAbove(const Control& control, const QRectF* within) {
-    QVarLengthArray<QRectF, 4> above;
+std::vector<QRectF> paintedAbove(const Control& control, const QRectF* within) {
+    std::vector<QRectF> above;
     for (const Control* self = &control;;) {
         const bool selfWindowed = self->windowed();
         const std::vector<Control*>& siblings = self->parent().children();
@@ -33,7 +33,7 @@ QVarLengthArray<QRectF, 4> paintedAbove(const Control& control, const QRectF* wi
             const bool isAbove = sibling->windowed() ? !selfWindowed || passed : !selfWindowed && passed;
             const QRectF rect = sibling->designRect();
             if (isAbove && (!within || rect.intersects(*within)))
-                above.append(rect);
+                above.push_back(rect);
         }
         self = self->parent().asControl();
         if (!self)

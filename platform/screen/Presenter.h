@@ -14,7 +14,6 @@
 #include <QColor>
 #include <QImage>
 #include <QRegion>
-#include <QVarLengthArray>
 #include <array>
 #include <memory>
 #include <vector>
@@ -116,8 +115,9 @@ private:
         double margin = 0; // how far past its rectangle a picture may reach (design pixels)
         QRectF shown;      // the box it slides in (design pixels)
         QRect clip;        // where its pixels copy: the box but for its faded ends
-        // What paints above the control and meets the box.
-        QVarLengthArray<QRectF, 4> above;
+        // What paints above the control and meets the box. A vector: Qt 6.4's QVarLengthArray move-assignment
+        // loses the buffer of a target that had outgrown its own storage, and a plan is assigned anew each time.
+        std::vector<QRectF> above;
         // A box with faded ends: the ends, and the colour they show where the picture leaves them bare (invalid
         // when the box may show anything else there).
         const PictureBox* faded = nullptr;

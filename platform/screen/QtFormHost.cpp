@@ -6,7 +6,7 @@
 #include "platform/screen/X11Launch.h"
 #include "platform/services/Display.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <utility>
 
@@ -25,6 +25,24 @@ void showFullScreen(FormWindow& window) {
     window.showFullScreen();
 }
 
+// Brings the window to the front, and the open modal dialog above it: where no window manager keeps a dialog
+// above its window, the raised window would cover the one thing that takes clicks.
+// A raised game keeps its modal dialog above it.
+void raiseModal(bool activate) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        if (activate)
+            modal->activateWindow();
+    }
+}
+
+void bringToFront(FormWindow& window, bool activate) {
+    window.raise();
+    if (activate)
+        window.activateWindow();
+    raiseModal(activate);
+}
+
 } // namespace
 
 FormWindow* QtFormHost::windowOf(const Form& form) const {
@@ -34,14 +52,21 @@ FormWindow* QtFormHost::windowOf(const Form& form) const {
 
 void QtFormHost::show(Form& form) {
     auto& window = windows_[&form];
-    if (!window)
+    if (!window) {
         window = std::make_unique<FormWindow>(form, pictures_);
+        // The screen may change its size while the game runs; nothing but the program makes the window follow it
+        // where no window manager does.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            QObject::connect(screen, &QScreen::geometryChanged, window.get(), [shown = window.get()] {
+                if (!shown->isMinimized())
+                    showFullScreen(*shown);
+            });
+    }
     if (form.windowState() == WindowState::Minimized)
         window->showMinimized();
     else
         showFullScreen(*window);
-    window->raise();
-    window->activateWindow();
+    bringToFront(*window, true);
 }
 
 void QtFormHost::close(Form& form) {
@@ -62,7 +87,7 @@ void QtFormHost::setWindowState(Form& form, WindowState state) {
         window->showMinimized();
     } else {
         showFullScreen(*window);
-        window->raise();
+        bringToFront(*window, false);
     }
 }
 
@@ -80,6 +105,7 @@ void QtFormHost::activate(Form& form) {
         activateForLaunch(*window, startupId_);
         endLaunch(std::exchange(startupId_, {}));
     }
+    raiseModal(true);
 }
 
 void QtFormHost::handOver(const QByteArray& activationToken, const QByteArray& startupId,

@@ -2,6 +2,7 @@
 #include "platform/screen/QtSession.h"
 
 #include "platform/files/FilePaths.h"
+#include "platform/screen/PaintThreads.h"
 #include "platform/sound/PulseSoundOutput.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -80,6 +82,22 @@ protected:
     }
 };
 
+
+// 16 bits a pixel: the fewest colours the toolkit's painting engine draws in.
+constexpr int LeastDepth = 16;
+
+// Why the program cannot play on this display under these limits; empty when it can.
+std::string refusal() {
+    // The toolkit draws nothing on a display of a few colours (a palette of 256): a black screen, then a crash.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->depth() < LeastDepth)
+        return "the display \"" + std::string(displayName()) + "\" shows " + std::to_string(screen->depth()) +
+               " bits a pixel; the game needs thousands of colours (" + std::to_string(LeastDepth) + " bits or more).";
+    if (!startPaintThreads())
+        return "cannot start the threads it draws and plays sound with; a memory or process limit is too low.";
+    return {};
+}
+
 } // namespace
 
 QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
@@ -87,6 +105,9 @@ QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
     // its threshold after the first is freed and takes the later ones from the heap, which keeps the pages of the
     // screens gone by; mapped apart, each is handed back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Each arena of its own a thread takes reserves 64 MB of address space, which a memory limit counts: the few
+    // threads share two.
+    mallopt(M_ARENA_MAX, 2);
     if (!displayAvailable()) {
         std::fprintf(stderr, "kivora: no display available; start it from a desktop session (DISPLAY is not set).\n");
         return;
@@ -98,6 +119,13 @@ QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // What the display or the limits cannot give ends the program with one line in place of the toolkit's messages,
+    // at once: a pool thread that never started would be waited for at the exit.
+    if (const std::string refused = refusal(); !refused.empty()) {
+        std::fprintf(stderr, "kivora: %s\n", refused.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     for (const HeldMessage& message : heldMessages)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                           message.text);

@@ -1,6 +1,7 @@
 // The margin top-up: credited part-way through the full-screen movie, refused the second time, and safe
 // against a movie that stalls or is not the length it should be.
 #include "MainScreenHarness.h"
+#include "assets/movies/MediaResources.h"
 #include "mainscreen/WindowsColour.h"
 #include "support/TestMovieFiles.h"
 
@@ -111,18 +112,18 @@ private Q_SLOTS:
         QVERIFY(f.state.GameRunning);
     }
 
-    void movieOfTheWrongLength_data() {
+    void staleMovieIsNotPlayed_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("frames");
-        QTest::newRow("not a movie") << QByteArray("FWS\x05 stale bytes") << 0;
-        QTest::newRow("twelve frames") << platform::movie::encodeMovie(testmovies::movingRect(12, 20)) << 12;
-        QTest::newRow("two hundred frames") << platform::movie::encodeMovie(testmovies::movingRect(200, 20)) << 200;
+        QTest::newRow("not a movie") << QByteArray("FWS\x05 stale bytes");
+        QTest::newRow("twelve frames") << platform::movie::encodeMovie(testmovies::movingRect(12, 20));
+        QTest::newRow("two hundred frames") << platform::movie::encodeMovie(testmovies::movingRect(200, 20));
     }
 
-    // A stale file of another length is used as found; the top-up is paid whatever the movie's length.
-    void movieOfTheWrongLength() {
+    // A stale file at the movie's name is left alone and not played: the program's own movie plays, the top-up is
+    // paid and the file goes with the movie.
+    void staleMovieIsNotPlayed() {
         QFETCH(QByteArray, file);
-        QFETCH(int, frames);
+        const int frames = platform::movie::decodeMovie(customResource(101))->frameCount;
         MainScreenHarness h;
         FrmMain& f = *h.frm;
         QVERIFY(plant(h, QStringLiteral("addbail_movice.swf"), file));

@@ -1,6 +1,7 @@
-// Media files: written once as hidden read-only files, stale files used as found, links never followed.
+// Media files: written once as hidden read-only files, stale or planted files never played, links never followed.
 #include "assets/movies/MediaResources.h"
 #include "platform/files/Files.h"
+#include "platform/movie/Movie.h"
 #include "shell/ModFileAttrib.h"
 #include "shell/ModRunMain.h"
 #include "shell/Program.h"
@@ -10,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void writesEveryResourceReadOnly_data();
     void writesEveryResourceReadOnly();
     void staleReadOnlyFileIsKeptThenDeleted();
+    void plantedMoviePlaysAsTheProgramsOwn();
     void unwritableFolderFailsQuietly();
     void plantedLinkLeavesItsTargetAlone_data();
     void plantedLinkLeavesItsTargetAlone();
@@ -75,6 +77,25 @@ void TstMediaFiles::staleReadOnlyFileIsKeptThenDeleted() {
     ModFileAttrib::DeleteMediaFile(path);
     QVERIFY(!platform::fileExists(path));
     ModFileAttrib::DeleteMediaFile(path); // already gone: nothing happens
+}
+
+// A well-formed movie planted at a movie's name (a farewell that never ends, a notice too heavy to draw) must not
+// play: the player shows the movie the program carries.
+void TstMediaFiles::plantedMoviePlaysAsTheProgramsOwn() {
+    TestRuntime t;
+    QTemporaryDir dir;
+    Program program(t.runtime, dir.path(), {});
+    const QString path = dir.filePath(QStringLiteral("Swf_Bye.swf"));
+    const QString ownCopy = dir.filePath(QStringLiteral("own.swf"));
+    writeFile(ownCopy, customResource(109), QFile::ReadOwner);
+    const int ownFrames = platform::loadMovie(ownCopy)->frameCount();
+    writeFile(path, customResource(108), QFile::ReadOwner);
+    QVERIFY(platform::loadMovie(path)->frameCount() != ownFrames);
+
+    QVERIFY(ModRunMain::WriteResFile(program, 109, QStringLiteral("CUSTOM"), path));
+    QCOMPARE(platform::loadMovie(path)->frameCount(), ownFrames);
+    ModFileAttrib::DeleteMediaFile(path);
+    QVERIFY(!platform::fileExists(path));
 }
 
 void TstMediaFiles::unwritableFolderFailsQuietly() {
@@ -135,22 +156,39 @@ void TstMediaFiles::plantedPipeNeitherHangsNorStays() {
 }
 
 // Two copies of the game (two users, or two sessions) may share a folder: one copy's end must not take away the
-// movies the other still plays. The other copy is played here by a descriptor of its own.
+// movies the other still plays. The other copy is a child process holding the file until told to end.
 void TstMediaFiles::anotherCopysMovieStaysUntilItsDone() {
     TestRuntime t;
     QTemporaryDir dir;
     Program program(t.runtime, dir.path(), {});
     const QString path = dir.filePath(QStringLiteral("Button_Sound1.swf"));
+    writeFile(path, customResource(103), QFile::ReadOwner);
+    int held[2];
+    int end[2];
+    QCOMPARE(::pipe(held), 0);
+    QCOMPARE(::pipe(end), 0);
+    const pid_t otherCopy = ::fork();
+    if (otherCopy == 0) {
+        platform::holdFile(path);
+        char byte = 0;
+        [[maybe_unused]] const ssize_t told = ::write(held[1], &byte, 1);
+        [[maybe_unused]] const ssize_t ended = ::read(end[0], &byte, 1);
+        ::_exit(0);
+    }
+    QVERIFY(otherCopy > 0);
+    char byte = 0;
+    QCOMPARE(::read(held[0], &byte, 1), ssize_t(1));
     QVERIFY(ModRunMain::WriteResFile(program, 103, QStringLiteral("CUSTOM"), path));
-    const int otherCopy = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    QVERIFY(otherCopy >= 0);
-    QCOMPARE(::flock(otherCopy, LOCK_SH), 0);
 
     ModFileAttrib::DeleteMediaFile(path);
     QCOMPARE(contents(path), customResource(103));
-    ::close(otherCopy);
+    QCOMPARE(::write(end[1], &byte, 1), ssize_t(1));
+    int status = 0;
+    QCOMPARE(::waitpid(otherCopy, &status, 0), otherCopy);
     ModFileAttrib::DeleteMediaFile(path);
     QVERIFY(!platform::fileExists(path));
+    for (const int fd : {held[0], held[1], end[0], end[1]})
+        ::close(fd);
 }
 
 // An end that skips the screens' unloads still removes every movie file the run used, and nothing else.
@@ -171,5 +209,5 @@ void TstMediaFiles::filesOfTheRunAreDeletedAtOnce() {
     QCOMPARE(contents(other), QByteArray("not used"));
 }
 
-QTEST_GUILESS_MAIN(TstMediaFiles)
+QTEST_MAIN(TstMediaFiles)
 #include "tst_mediafiles.moc"

@@ -124,6 +124,18 @@ private Q_SLOTS:
             << encodeMovie(withPicture(withDeclaredSize(pngOfSize(4, 4), 60000, 60000)));
         QTest::newRow("picture beyond the side bound")
             << encodeMovie(withPicture(pngOfSize(Limits::PictureSide + 1, 1)));
+        // Within the bounds of each count, planted movies that froze the game: every frame too much to draw, or
+        // a movie that never ends.
+        MovieData polygons = testmovies::movingRect(4, 10);
+        polygons.layers[0].shape = ShapeKind::Polygon;
+        for (int i = 0; i < 1024; ++i)
+            polygons.layers[0].points.emplace_back(i % 100, i % 50);
+        polygons.layers.resize(512, polygons.layers[0]);
+        QTest::newRow("512 layers of 1024-point polygons") << encodeMovie(polygons);
+        MovieData bigFast = testmovies::movingRect(4, 120);
+        bigFast.stage = QSize(4096, 4096);
+        QTest::newRow("4096 x 4096 stage at 120 frames a second") << encodeMovie(bigFast);
+        QTest::newRow("10000 frames at one a second") << encodeMovie(testmovies::movingRect(10000, 1));
     }
     void refusedFilesGiveZeroFrames() {
         QFETCH(QByteArray, bytes);

@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
     }
     const std::string refused = platform::prepareForLimits();
     if (!refused.empty()) {
-        std::fprintf(stderr, "%s
-", refused.c_str());
+        std::fprintf(stderr, "%s\n", refused.c_str());
         return 1;
     }
     // Before the toolkit takes the startup id out of the environment.

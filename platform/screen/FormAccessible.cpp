@@ -4,7 +4,22 @@
 #include "platform/forms/Form.h"
 #include "platform/screen/FormWindow.h"
 
+#include <QCoreApplication>
+
 namespace platform {
+
+namespace {
+
+// The program as a screen reader names it: by its own name, not by the desktop entry's id, which the toolkit takes
+// as the application's name so that the window's class matches the entry.
+class ProgramAccessible final : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Kivora") : QAccessibleApplication::text(t);
+    }
+};
+
+} // namespace
 
 FormAccessible::FormAccessible(FormWindow& window) : QAccessibleWidget(&window, QAccessible::Window), window_(window) {}
 
@@ -14,6 +29,8 @@ FormAccessible::~FormAccessible() {
 }
 
 QAccessibleInterface* FormAccessible::create(const QString&, QObject* object) {
+    if (object == QCoreApplication::instance())
+        return new ProgramAccessible;
     auto* window = dynamic_cast<FormWindow*>(object);
     return window ? new FormAccessible(*window) : nullptr;
 }

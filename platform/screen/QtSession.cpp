@@ -2,9 +2,11 @@
 #include "platform/screen/QtSession.h"
 
 #include "platform/files/FilePaths.h"
+#include "platform/screen/FormAccessible.h"
 #include "platform/screen/PaintThreads.h"
 #include "platform/sound/PulseSoundOutput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -133,6 +135,8 @@ QtSession::QtSession(int& argc, char** argv, const QString& desktopEntry) {
     // The toolkit makes the X11 class of the application's name.
     QApplication::setApplicationName(desktopEntry);
     QGuiApplication::setDesktopFileName(desktopEntry);
+    // Before a screen reader first asks for the program.
+    QAccessible::installFactory(&FormAccessible::create);
     app_->installEventFilter(new IconAfterFirstFrame(app_.get()));
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -95,6 +95,8 @@ deps_log=$root/var/log/kivora-install-deps.log
     { tail -n 20 "$deps_log"; say "installing failed; the log is $deps_log"; exit 1; }
 say "building on $(in_chroot sh -c '. /etc/os-release && echo "$PRETTY_NAME"') with Qt \
 $(in_chroot dpkg-query -W -f '${Version}' qt6-base-dev)"
+# Built afresh: objects kept from another clone whose files are older would pass for up to date.
+in_chroot rm -rf /root/build-release
 in_chroot cmake -S /src -B /root/build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \
     -DCMAKE_C_FLAGS=-Werror >/dev/null
 in_chroot cmake --build /root/build-release

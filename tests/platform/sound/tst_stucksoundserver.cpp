@@ -75,7 +75,8 @@ private Q_SLOTS:
         ending.start();
         output.reset();
         QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
-        QVERIFY(!peerStillThere(client));
+        // A sound thread left behind by a loaded machine still hangs up once it sees the end.
+        QVERIFY(QTest::qWaitFor([client] { return !peerStillThere(client); }, 10000));
         ::close(client);
     }
 

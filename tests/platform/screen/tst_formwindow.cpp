@@ -87,7 +87,10 @@ private Q_SLOTS:
         FormWindow window(form, pictures);
         window.resize(screen);
         window.show();
-        const auto* shown = window.findChild<ToolTipWindow*>();
+        // The tip has no meta-object of its own for the toolkit's typed search.
+        const ToolTipWindow* shown = nullptr;
+        for (const QObject* child : window.children())
+            shown = shown ? shown : dynamic_cast<const ToolTipWindow*>(child);
         QVERIFY(shown);
         const QPoint at = window.placement().transform().map(design).toPoint();
         QHelpEvent rest(QEvent::ToolTip, at, window.mapToGlobal(at));

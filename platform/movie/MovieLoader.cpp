@@ -7,8 +7,7 @@
 #include "platform/movie/MovieCodec.h"
 #include "platform/movie/MovieFormat.h"
 
-#include <QFile>
-#include <fcntl.h>
+#include <utility>
 
 namespace platform {
 
@@ -37,13 +36,8 @@ MoviePtr emptyMovie() {
 QByteArray readBounded(const QString& path) {
     if (path.isEmpty())
         return {};
-    FileDescriptor descriptor = openRegularFile(path, O_RDONLY, Links::FollowTrusted);
-    QFile file;
-    if (!descriptor.valid() || !file.open(descriptor.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
-        file.size() > movie::Limits::FileBytes)
-        return {};
-    // As much as the file holds: a read of the largest size allowed would allocate all of it first.
-    return file.read(file.size());
+    FileRead read = readRegularFile(path, movie::Limits::FileBytes, Links::FollowTrusted);
+    return read.complete ? std::move(read.bytes) : QByteArray();
 }
 
 } // namespace
